@@ -1,0 +1,17 @@
+# zurozi_sources(VAR CORE|UI dir...): the .cpp files below the given folders.
+# CORE takes every file outside a ui/ folder, UI every file inside one.
+function(zurozi_sources var kind)
+  set(result)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    foreach(f IN LISTS found)
+      string(FIND "${f}" "/ui/" at)
+      if(kind STREQUAL "CORE" AND at EQUAL -1)
+        list(APPEND result ${f})
+      elseif(kind STREQUAL "UI" AND NOT at EQUAL -1)
+        list(APPEND result ${f})
+      endif()
+    endforeach()
+  endforeach()
+  set(${var} ${result} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,85 @@
+// zurozi-cli info, dump, copy and gen: the log file as a whole.
+#include <cstdio>
+
+#include "cli/CliCommand.h"
+#include "cli/CliSupport.h"
+#include "cli/RecordJson.h"
+#include "common/Messages.h"
+#include "common/ZError.h"
+#include "logstore/ByteSource.h"
+#include "logstore/SyntheticLog.h"
+#include "logstore/TLog.h"
+#include "logstore/TReader.h"
+#include "text/Cp932Convert.h"
+
+namespace zurozi::cli {
+
+namespace {
+
+// Loads a log for reading only: no copy of a damaged file is left beside it. A missing,
+// newer or damaged file is an error (the message has gone to stderr).
+void LoadForBatch(TLog& log, const std::string& path, BatchPrompter& prompter) {
+  { FileSource probe(path); }  // raises "<path> を開けません。" for a missing file
+  if (log.Load(path, false) != TLog::LoadResult::Loaded || prompter.warnings > 0)
+    throw ZError(msg::PathText(path) + SJ(" を最後まで読み込めませんでした。"));
+}
+
+int Info(const std::vector<std::string>& args) {
+  ExpectArgs(args, 1);
+  std::uint16_t version = 0;
+  {
+    FileSource source(args[0]);
+    TReader reader(source);
+    version = reader.ReadWord();
+  }
+  NullProgress progress;
+  BatchPrompter prompter;
+  TLog log(progress, prompter);
+  LoadForBatch(log, args[0], prompter);
+  std::size_t deleted = 0;
+  for (std::size_t i = 0; i < log.Count(); ++i) deleted += log.Get(i)->IsDeleted();
+  std::printf("version %u\nrecords %zu\ndeleted %zu\n", version, log.Count(), deleted);
+  return 0;
+}
+
+int Dump(const std::vector<std::string>& args) {
+  ExpectArgs(args, 1);
+  NullProgress progress;
+  BatchPrompter prompter;
+  TLog log(progress, prompter);
+  LoadForBatch(log, args[0], prompter);
+  for (std::size_t i = 0; i < log.Count(); ++i) std::printf("%s\n", RecordJson(*log.Get(i)).c_str());
+  return 0;
+}
+
+int Copy(const std::vector<std::string>& args) {
+  ExpectArgs(args, 2);
+  NullProgress progress;
+  BatchPrompter prompter;
+  TLog log(progress, prompter);
+  LoadForBatch(log, args[0], prompter);
+  return log.WriteTo("", args[1], false) ? 0 : 1;
+}
+
+int Gen(const std::vector<std::string>& argsIn) {
+  std::vector<std::string> args = argsIn;
+  unsigned long seed = 1;
+  if (auto s = TakeOption(args, "seed")) seed = static_cast<unsigned long>(ParseNumber(*s, "--seed"));
+  ExpectArgs(args, 2);
+  long count = ParseNumber(args[0], "N");
+  if (count < 0) throw UsageError("N must not be negative");
+  NullProgress progress;
+  BatchPrompter prompter;
+  TLog log(progress, prompter);
+  SyntheticLog gen(seed);
+  for (long i = 0; i < count; ++i) log.Append(gen.Next());
+  return log.WriteTo("", args[1], false) ? 0 : 1;
+}
+
+CliCommandRegistration info("info", {"info LOG", "version, record count and deleted count", Info});
+CliCommandRegistration dump("dump", {"dump LOG", "every record as one JSON object a line", Dump});
+CliCommandRegistration copy("copy", {"copy IN OUT", "load a log and save it (version 7)", Copy});
+CliCommandRegistration gen("gen", {"gen N OUT [--seed S]", "a synthetic log of N records", Gen});
+
+}  // namespace
+}  // namespace zurozi::cli

@@ -1,0 +1,28 @@
+#include "common/Messages.h"
+
+#include "text/Cp932Convert.h"
+
+namespace zurozi::msg {
+
+std::string StreamReadError() { return SJ("ｽﾄﾘｰﾑからの読み込みｴﾗｰ"); }
+std::string StreamWriteError() { return SJ("ｽﾄﾘｰﾑへの書き込みｴﾗｰ"); }
+std::string InvalidProperty() { return SJ("不正なﾌﾟﾛﾊﾟﾃｨの値です"); }
+std::string InvalidStreamFormat() { return SJ("不正なｽﾄﾘｰﾑ ﾌｫｰﾏｯﾄ"); }
+std::string PropertyMissing() { return SJ("ﾌﾟﾛﾊﾟﾃｨが存在しません"); }
+std::string SaveFailed() { return SJ("ファイルの保存に失敗しました。"); }
+
+std::string PathText(const std::string& path) { return text::Utf8ToCp932(path); }
+
+std::string FileNameOf(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string CannotCreate(const std::string& path) { return PathText(path) + SJ(" を作成できません。"); }
+std::string CannotOpen(const std::string& path) { return PathText(path) + SJ(" を開けません。"); }
+std::string CannotWrite(const std::string& path) { return PathText(path) + SJ(" に書き込めません"); }
+std::string NotADate(const std::string& text) {
+  return "'" + text + "'" + SJ(" は正しい日付ではありません");
+}
+
+}  // namespace zurozi::msg

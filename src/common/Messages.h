@@ -1,0 +1,25 @@
+// Messages shared by several file routines, in CP932 bytes. File paths on this system are
+// UTF-8; they are converted when they are put into a message.
+#pragma once
+
+#include <string>
+
+namespace zurozi::msg {
+
+std::string StreamReadError();      // ｽﾄﾘｰﾑからの読み込みｴﾗｰ
+std::string StreamWriteError();     // ｽﾄﾘｰﾑへの書き込みｴﾗｰ
+std::string InvalidProperty();      // 不正なﾌﾟﾛﾊﾟﾃｨの値です
+std::string InvalidStreamFormat();  // 不正なｽﾄﾘｰﾑ ﾌｫｰﾏｯﾄ
+std::string PropertyMissing();      // ﾌﾟﾛﾊﾟﾃｨが存在しません
+std::string SaveFailed();           // ファイルの保存に失敗しました。
+std::string CannotCreate(const std::string& path);  // "<path> を作成できません。"
+std::string CannotOpen(const std::string& path);    // "<path> を開けません。"
+std::string CannotWrite(const std::string& path);   // "<path> に書き込めません"
+std::string NotADate(const std::string& text);      // "'<text>' は正しい日付ではありません"
+
+// A UTF-8 path in CP932, for messages.
+std::string PathText(const std::string& path);
+// The file name of a path without its folder.
+std::string FileNameOf(const std::string& path);
+
+}  // namespace zurozi::msg

@@ -1,0 +1,179 @@
+#include "logstore/TLogItem.h"
+
+#include "logstore/RecordText.h"
+#include "logstore/TReader.h"
+#include "logstore/TWriter.h"
+#include "logstore/WildMatch.h"
+#include "text/Cp932Bytes.h"
+
+namespace zurozi {
+
+void TQSL_List::Assign(const TQSL_List& other) {
+  SelIndex = other.SelIndex;
+  entries_.clear();
+  entries_.reserve(other.entries_.size());
+  for (const auto& e : other.entries_)
+    entries_.push_back({e.Name, e.Card ? std::make_unique<TQSL_Card>(*e.Card) : nullptr});
+}
+
+void TQSL_List::Add(std::string name, TQSL_Card card) {
+  entries_.push_back({std::move(name), std::make_unique<TQSL_Card>(std::move(card))});
+}
+
+bool TQSL_List::operator==(const TQSL_List& other) const {
+  if (SelIndex != other.SelIndex || entries_.size() != other.entries_.size()) return false;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const auto& a = entries_[i];
+    const auto& b = other.entries_[i];
+    if (a.Name != b.Name || !a.Card != !b.Card || (a.Card && !(*a.Card == *b.Card))) return false;
+  }
+  return true;
+}
+
+const std::array<TLogItem::TextMember, TLogItem::kTextCount>& TLogItem::TextMembers() {
+  static const std::array<TextMember, kTextCount> members = {
+      &TLogItem::Cross,   &TLogItem::Call,     &TLogItem::Stroke,   &TLogItem::Manager,
+      &TLogItem::Date,    &TLogItem::StaTime,  &TLogItem::EndTime,  &TLogItem::JstUtc,
+      &TLogItem::HisRst,  &TLogItem::MyRst,    &TLogItem::Freq,     &TLogItem::EmType,
+      &TLogItem::OutPut,  &TLogItem::JCCG,     &TLogItem::Grid,     &TLogItem::HisName,
+      &TLogItem::HisQTH,  &TLogItem::HisHome,  &TLogItem::HisRig,   &TLogItem::HisAnt,
+      &TLogItem::MyQTH,   &TLogItem::MyStroke, &TLogItem::MyJCCG,   &TLogItem::MyGrid,
+      &TLogItem::MyRig,   &TLogItem::MyAnt,    &TLogItem::CalledBy, &TLogItem::Rmks,
+      &TLogItem::CardRmks, &TLogItem::Memo};
+  return members;
+}
+
+namespace {
+// The 25 raw short strings of the base record, in their stored order.
+using TextMember = TLogItem::TextMember;
+constexpr TextMember kBaseTexts[25] = {
+    &TLogItem::Cross,  &TLogItem::Call,    &TLogItem::Stroke,  &TLogItem::JCCG,
+    &TLogItem::HisQTH, &TLogItem::Grid,    &TLogItem::HisHome, &TLogItem::HisName,
+    &TLogItem::HisRst, &TLogItem::MyRst,   &TLogItem::Freq,    &TLogItem::EmType,
+    &TLogItem::OutPut, &TLogItem::Date,    &TLogItem::StaTime, &TLogItem::EndTime,
+    &TLogItem::JstUtc, &TLogItem::Manager, &TLogItem::HisRig,  &TLogItem::HisAnt,
+    &TLogItem::MyRig,  &TLogItem::MyAnt,   &TLogItem::MyQTH,   &TLogItem::MyGrid,
+    &TLogItem::Rmks};
+
+// A raw short string holds at most 255 bytes; the cut never keeps half a character.
+void WriteShortText(TWriter& w, const std::string& s) {
+  if (s.size() <= 255)
+    w.WriteStr(s);
+  else
+    w.WriteStr(text::CutBytes(s, 255));
+}
+}  // namespace
+
+void TLogItem::CopyFrom(const TLogItem& other) {
+  if (this == &other) return;
+  IsNew = other.IsNew;
+  RecNo = other.RecNo;
+  QslRoute = other.QslRoute;
+  QslFlags = other.QslFlags;
+  QrpFlags = other.QrpFlags;
+  for (TextMember m : TextMembers()) this->*m = other.*m;
+  QslCards.Assign(other.QslCards);
+}
+
+void TLogItem::ReadFrom(TReader& r, int version) {
+  char mark[2];
+  r.Read(mark, 2);  // the constant record mark 02 04, not checked
+  for (TextMember m : kBaseTexts) this->*m = r.ReadStr();
+  QslRoute = r.ReadWord();
+  QslFlags = r.ReadWord();
+  QrpFlags = r.ReadWord();
+  MyJCCG = r.ReadStr();
+  MyStroke = r.ReadStr();
+  if (version >= 5) {
+    CardRmks = r.ReadString();
+    Memo = r.ReadString();
+  }
+  if (version >= 6) CalledBy = r.ReadString();
+  if (version >= 7) {
+    QslCards.Clear();
+    QslCards.SelIndex = r.ReadInteger();
+    r.ReadListBegin();
+    while (!r.EndOfList()) {
+      TQSL_Card card;
+      card.FileName = r.ReadString();
+      card.CardMemo = r.ReadString();
+      std::string name = r.ReadString();
+      QslCards.Add(std::move(name), std::move(card));
+    }
+    r.ReadListEnd();
+  }
+}
+
+void TLogItem::WriteBaseTo(TWriter& w) const {
+  static const char mark[2] = {0x02, 0x04};
+  w.Write(mark, 2);
+  for (TextMember m : kBaseTexts) WriteShortText(w, this->*m);
+  w.WriteWord(QslRoute);
+  w.WriteWord(QslFlags);
+  w.WriteWord(QrpFlags);
+  WriteShortText(w, MyJCCG);
+  WriteShortText(w, MyStroke);
+}
+
+void TLogItem::WriteTo(TWriter& w) const {
+  WriteBaseTo(w);
+  w.WriteString(CardRmks);
+  w.WriteString(Memo);
+  w.WriteString(CalledBy);
+  w.WriteInteger(QslCards.SelIndex);
+  w.WriteListBegin();
+  for (const auto& e : QslCards.Entries()) {
+    w.WriteString(e.Card ? e.Card->FileName : std::string());
+    w.WriteString(e.Card ? e.Card->CardMemo : std::string());
+    w.WriteString(e.Name);
+  }
+  w.WriteListEnd();
+}
+
+bool TLogItem::IsUtc() const { return IsUtcText(JstUtc); }
+
+bool TLogItem::Matches(const TLogItem& record) const {
+  for (TextMember m : TextMembers()) {
+    if (m == &TLogItem::Memo) continue;
+    const std::string& want = this->*m;
+    if (!want.empty() && !WildMatch(want, record.*m)) return false;
+  }
+  const std::uint16_t qslBits = QslFlags & 0x0007;
+  if ((record.QslFlags & qslBits) != qslBits) return false;
+  const std::uint16_t qrpBits = QrpFlags & 0x000F;
+  if ((record.QrpFlags & qrpBits) != qrpBits) return false;
+  return true;
+}
+
+void TLogItem::Normalize() {
+  for (TextMember m : {&TLogItem::Cross, &TLogItem::Call, &TLogItem::Stroke, &TLogItem::JCCG,
+                       &TLogItem::Grid, &TLogItem::HisRst, &TLogItem::MyRst, &TLogItem::Freq,
+                       &TLogItem::EmType, &TLogItem::OutPut, &TLogItem::Date, &TLogItem::StaTime,
+                       &TLogItem::EndTime, &TLogItem::JstUtc, &TLogItem::Manager,
+                       &TLogItem::MyStroke, &TLogItem::MyJCCG, &TLogItem::MyGrid})
+    this->*m = text::KanaKeyFix(text::TrimSpaces(this->*m));
+  for (TextMember m : {&TLogItem::Cross, &TLogItem::Call, &TLogItem::Stroke, &TLogItem::JCCG,
+                       &TLogItem::Grid, &TLogItem::EmType, &TLogItem::JstUtc, &TLogItem::Manager,
+                       &TLogItem::MyStroke, &TLogItem::MyJCCG, &TLogItem::MyGrid})
+    this->*m = text::UpperAscii(this->*m);
+  if (!Date.empty() && Date.find_first_of("*?") == std::string::npos) Date = NormalizeDate(Date);
+  StaTime = NormalizeTime(StaTime);
+  EndTime = NormalizeTime(EndTime);
+}
+
+bool TLogItem::ToggleFlag(std::uint16_t bit) {
+  if (bit == QslSent && QslRoute == RouteNoQsl) return false;
+  if (IsDeleted() && bit != QslDeleted) return false;
+  QslFlags ^= bit;
+  return true;
+}
+
+bool TLogItem::SameData(const TLogItem& other) const {
+  if (QslRoute != other.QslRoute || QslFlags != other.QslFlags || QrpFlags != other.QrpFlags)
+    return false;
+  for (TextMember m : TextMembers())
+    if (this->*m != other.*m) return false;
+  return QslCards == other.QslCards;
+}
+
+}  // namespace zurozi

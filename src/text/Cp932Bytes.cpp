@@ -1,0 +1,105 @@
+#include "text/Cp932Bytes.h"
+
+#include <array>
+
+namespace zurozi::text {
+
+std::size_t CharLength(std::string_view s, std::size_t pos) {
+  if (pos < s.size() && IsLeadByte(static_cast<unsigned char>(s[pos])) && pos + 1 < s.size())
+    return 2;
+  return 1;
+}
+
+std::string CutBytes(std::string_view s, std::size_t maxBytes) {
+  if (s.size() <= maxBytes) return std::string(s);
+  std::size_t pos = 0;
+  while (pos < maxBytes) {
+    std::size_t len = CharLength(s, pos);
+    if (pos + len > maxBytes) break;
+    pos += len;
+  }
+  return std::string(s.substr(0, pos));
+}
+
+namespace {
+bool SpaceAt(std::string_view s, std::size_t pos, std::size_t& len) {
+  if (pos < s.size() && s[pos] == ' ') {
+    len = 1;
+    return true;
+  }
+  if (pos + 1 < s.size() && static_cast<unsigned char>(s[pos]) == 0x81 &&
+      static_cast<unsigned char>(s[pos + 1]) == 0x40) {
+    len = 2;
+    return true;
+  }
+  return false;
+}
+}  // namespace
+
+std::string TrimSpaces(std::string_view s) {
+  std::size_t begin = 0, len = 0;
+  while (SpaceAt(s, begin, len)) begin += len;
+  // From the end: walk characters from the front so that a trailing 40 that is the second
+  // byte of some other double-byte character is never mistaken for a space.
+  std::size_t end = begin, lastKeep = begin;
+  while (end < s.size()) {
+    if (SpaceAt(s, end, len)) {
+      end += len;
+    } else {
+      end += CharLength(s, end);
+      lastKeep = end;
+    }
+  }
+  return std::string(s.substr(begin, lastKeep - begin));
+}
+
+namespace {
+// The kana table and the key table, position by position: the kana on a key of the JIS
+// keyboard and the character that key gives without the kana lock.
+constexpr std::string_view kKana =
+    "\xC7\xCC\xB1\xB3\xB4\xB5\xD4\xD5\xD6\xDC\xCE\xCD\xB0\xC0\xC3\xB2\xBD\xB6\xDD\xC5"
+    "\xC6\xD7\xBE\xDE\xDF\xC1\xC4\xBC\xCA\xB7\xB8\xCF\xC9\xD8\xDA\xB9\xD1\xC2\xBB\xBF"
+    "\xCB\xBA\xD0\xD3\xC8\xD9\xD2\xDB\xA7\xA9\xAA\xAB\xAC\xAD\xAE\xA2\xA3\xA4\xA1\xA5";
+constexpr std::string_view kKeys =
+    "1234567890-^\\qwertyuiop@[asdfghjkl+:]zxcvbnm,./_#$%&'(){}<>?";
+static_assert(kKana.size() == 60 && kKeys.size() == 60);
+
+constexpr std::array<char, 256> MakeKanaMap() {
+  std::array<char, 256> map{};
+  for (std::size_t i = 0; i < 256; ++i) map[i] = static_cast<char>(i);
+  for (std::size_t i = 0; i < kKana.size(); ++i)
+    map[static_cast<unsigned char>(kKana[i])] = kKeys[i];
+  return map;
+}
+constexpr std::array<char, 256> kKanaMap = MakeKanaMap();
+}  // namespace
+
+std::string KanaKeyFix(std::string_view s) {
+  std::string out(s);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    unsigned char b = static_cast<unsigned char>(out[i]);
+    // This routine's own idea of a lead byte (81-9F, E0-EA), as the keyboard fix always had.
+    if ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xEA)) {
+      ++i;
+      continue;
+    }
+    out[i] = kKanaMap[b];
+  }
+  return out;
+}
+
+std::string UpperAscii(std::string_view s) {
+  std::string out(s);
+  for (std::size_t i = 0; i < out.size(); i += CharLength(out, i))
+    if (out[i] >= 'a' && out[i] <= 'z') out[i] = static_cast<char>(out[i] - 'a' + 'A');
+  return out;
+}
+
+std::string LowerAscii(std::string_view s) {
+  std::string out(s);
+  for (std::size_t i = 0; i < out.size(); i += CharLength(out, i))
+    if (out[i] >= 'A' && out[i] <= 'Z') out[i] = static_cast<char>(out[i] - 'A' + 'a');
+  return out;
+}
+
+}  // namespace zurozi::text

@@ -1,0 +1,37 @@
+// Byte routines over CP932 (Shift-JIS) texts. Every text of a record or a file is a
+// std::string of CP932 bytes; lengths, cuts and positions here count bytes.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zurozi::text {
+
+// True for the first byte of a double-byte CP932 character (81-9F, E0-FC).
+constexpr bool IsLeadByte(unsigned char b) {
+  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// Length in bytes of the character that starts at pos: 2 for a lead byte with a byte after
+// it, else 1. Half-width katakana (A1-DF) are single bytes.
+std::size_t CharLength(std::string_view s, std::size_t pos);
+
+// The first at most maxBytes bytes of s, shortened by one more byte when the cut would keep
+// only the first half of a double-byte character.
+std::string CutBytes(std::string_view s, std::size_t maxBytes);
+
+// Removes half-width (20) and full-width (81 40) spaces from the front and the end.
+std::string TrimSpaces(std::string_view s);
+
+// Turns half-width katakana typed with the kana lock on back into the ASCII character of the
+// same key of the JIS kana keyboard. Double-byte characters are passed over whole.
+std::string KanaKeyFix(std::string_view s);
+
+// ASCII letters to upper case; the second bytes of double-byte characters are left alone.
+std::string UpperAscii(std::string_view s);
+
+// ASCII letters to lower case, double-byte characters left alone.
+std::string LowerAscii(std::string_view s);
+
+}  // namespace zurozi::text
