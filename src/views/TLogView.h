@@ -1,0 +1,87 @@
+// The log list "交信記録一覧": the whole log in a grid, one QSO a row, in the shared column
+// order. From here a QSO is opened for editing, its QSL flags are toggled, and the current
+// record is chosen.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include <QWidget>
+
+#include "logstore/TLogItem.h"
+#include "views/DrawGrid.h"
+#include "views/LogGridModel.h"
+
+class QFont;
+
+namespace zurozi {
+
+class ColumnOrder;
+class Prompter;
+class TLog;
+
+class TLogView : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Marks the places of a QSO worked or confirmed after one of its flags changed.
+  using MarkQso = std::function<void(const TLogItem&)>;
+
+  TLogView(TLog& log, ColumnOrder& order, QWidget* parent = nullptr);
+  ~TLogView() override;
+
+  DrawGrid& Grid() { return *grid_; }
+  LogGridModel& Model() { return *model_; }
+  void SetMarkQso(MarkQso markQso) { markQso_ = std::move(markQso); }
+
+  // The record of the current row; none on the new-entry row.
+  TLogItem* CurrentRecord() const;
+
+  // The font changed (notice 1024): the grid takes it and is set up again.
+  void TakeFont(const QFont& font);
+  // A record or the column order changed (notice 1025): lay out the columns, repaint.
+  void RecordsRepainted();
+  // Records were added, removed or reordered (notice 1026).
+  void RecordsRebuilt();
+
+  // "指定番号へｼﾞｬﾝﾌﾟ": asks for a number; above 0 it is limited to the new-entry row,
+  // 0 or less becomes row 1; a text that is not a number changes nothing.
+  void JumpToNumber(Prompter& prompter);
+  void JumpToTop();
+  void JumpToEnd();
+
+  // Toggles a QslFlags bit of the current record by the record's rules, marks the log
+  // modified and the record's places worked or confirmed. False when there is no record.
+  bool ToggleFlag(std::uint16_t bit);
+
+  // The window became active or inactive: the current cell's highlight follows, and an
+  // activation makes the current record the main window's again.
+  void SetActive(bool active);
+
+ signals:
+  void CurrentRecordChanged(zurozi::TLogItem* record);
+  // Double click or Enter on a row: the record to open, none for a new QSO.
+  void OpenRecord(zurozi::TLogItem* record);
+  // The operator dragged a column: the shared order has changed and every grid must follow.
+  void ColumnOrderChanged();
+  // The right button was pressed; the clicked cell is current, the pop-up menu belongs here.
+  void PopupRequested(QPoint globalPos);
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  void OnOpenRequested();
+
+  TLog& log_;
+  ColumnOrder& order_;
+  TLogRows rows_;
+  std::unique_ptr<LogGridModel> model_;
+  DrawGrid* grid_;
+  MarkQso markQso_;
+};
+
+}  // namespace zurozi
+
+Q_DECLARE_METATYPE(zurozi::TLogItem*)
