@@ -1,0 +1,58 @@
+// "出力範囲": the first and last record of the log to export or print, and optionally the
+// largest number of records. Created once and reused; the print settings dialogs build on it.
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+namespace zurozi {
+
+class TRangeDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TRangeDlg(QWidget* parent = nullptr);
+
+  // Shows the dialog modally over a log of recordCount QSOs; true when closed with OK. The
+  // caller reads the controls afterwards.
+  bool Execute(int recordCount, int helpContext);
+
+  int RecordCount() const { return recordCount_; }
+  int HelpContext() const { return helpContext_; }
+
+  QLabel* Label_StartPos;
+  QSpinBox* StartPos;
+  QLabel* Label_EndPos;
+  QSpinBox* EndPos;
+  QCheckBox* Check_MaxItems;
+  QLabel* Label_MaxItems;
+  QSpinBox* SpinEdit_MaxItems;
+  QPushButton* OkBtn;
+  QPushButton* CancelBtn;
+  QPushButton* BitBtn2;
+
+ signals:
+  // The help button: open the help at this context.
+  void HelpRequested(int context);
+
+ protected:
+  // Takes the log's size: every number's upper bound, the end and the maximum set to it,
+  // the start kept within the new bounds.
+  void showEvent(QShowEvent* event) override;
+  // Where the focus goes on show and after a button is released: the start number, or when
+  // it is disabled the first enabled option of the dialog.
+  virtual QWidget* FirstFocus() const;
+  void RestoreFocus();
+
+ private:
+  void ApplyRecordCount();
+
+  int recordCount_ = 0;
+  int helpContext_ = 0;
+};
+
+}  // namespace zurozi

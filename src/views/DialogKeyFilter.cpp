@@ -1,0 +1,61 @@
+#include "views/DialogKeyFilter.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace zurozi {
+
+DialogKeyFilter::DialogKeyFilter(QDialog* dialog, QAbstractButton* ok, QAbstractButton* cancel)
+    : QObject(dialog), dialog_(dialog), ok_(ok), cancel_(cancel) {
+  WatchAll();
+}
+
+void DialogKeyFilter::WatchAll() {
+  dialog_->installEventFilter(this);
+  for (QWidget* widget : dialog_->findChildren<QWidget*>()) widget->installEventFilter(this);
+}
+
+void DialogKeyFilter::FocusNextControl(QDialog* dialog) {
+  QWidget* from = dialog->focusWidget();
+  if (!from) from = dialog;
+  for (QWidget* next = from->nextInFocusChain(); next != from; next = next->nextInFocusChain()) {
+    if (next != dialog && dialog->isAncestorOf(next) && next->isVisibleTo(dialog) &&
+        next->isEnabled() && (next->focusPolicy() & Qt::TabFocus) && next->focusProxy() == nullptr) {
+      next->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
+bool DialogKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == dialog_ && event->type() == QEvent::Show) WatchAll();
+
+  if (event->type() == QEvent::MouseButtonPress) {
+    if (auto* label = qobject_cast<QLabel*>(watched); label && label->buddy() && label->buddy()->isEnabled())
+      label->buddy()->setFocus(Qt::MouseFocusReason);
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  const bool shift = key->modifiers() & Qt::ShiftModifier;
+  switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (shift) {
+        if (ok_->isEnabled()) ok_->click();
+      } else {
+        FocusNextControl(dialog_);
+      }
+      return true;
+    case Qt::Key_Escape:
+      if (cancel_->isEnabled()) cancel_->click();
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace zurozi
