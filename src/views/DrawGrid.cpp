@@ -96,8 +96,9 @@ DrawGrid::DrawGrid(QWidget* parent) : QTableView(parent) {
   setCornerButtonEnabled(false);
   horizontalHeader()->viewport()->installEventFilter(this);
   verticalHeader()->viewport()->installEventFilter(this);
-  if (auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
-    corner->installEventFilter(this);
+  // The cell above the fixed column is the table's corner button.
+  corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+  if (corner_) corner_->installEventFilter(this);
 
   connect(horizontalHeader(), &QHeaderView::sectionMoved, this,
           [this](int, int from, int to) { OnSectionMoved(Qt::Horizontal, from, to); });
@@ -273,20 +274,15 @@ void DrawGrid::showEvent(QShowEvent* event) {
 bool DrawGrid::eventFilter(QObject* watched, QEvent* event) {
   const bool inColumnTitles = watched == horizontalHeader()->viewport();
   const bool inFixedColumn = watched == verticalHeader()->viewport();
-  if (!inColumnTitles && !inFixedColumn) {
+  if (watched == corner_ && corner_) {
     // The corner cell: drawn like the other fixed cells, with the text of cell (0, 0).
-    auto* corner = qobject_cast<QWidget*>(watched);
-    if (corner && event->type() == QEvent::Paint) {
-      PaintCorner(corner);
-      return true;
-    }
-    if (corner && event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-      emit ContextRequested(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+    if (event->type() == QEvent::Paint) {
+      PaintCorner(corner_);
       return true;
     }
     return QTableView::eventFilter(watched, event);
   }
+  if (!inColumnTitles && !inFixedColumn) return QTableView::eventFilter(watched, event);
 
   if (event->type() == QEvent::MouseButtonDblClick &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

@@ -95,6 +95,7 @@ class DrawGrid : public QTableView {
   void PaintCorner(QWidget* corner);
 
   DrawGridModel* model_ = nullptr;
+  QWidget* corner_ = nullptr;
   QPoint textOffset_{1, 2};
   int rowHeight_ = 18;
   bool highlight_ = false;
