@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -297,6 +298,13 @@ class LogViewTest : public QObject {
     view.JumpToEnd();
     bar->triggerAction(QAbstractSlider::SliderToMinimum);
     QTRY_COMPARE(view.Grid().Row(), view.Grid().VisibleRowCount());
+    // The mouse wheel scrolls as the scroll bar does.
+    const QPoint at = view.Grid().viewport()->rect().center();
+    QWheelEvent wheel(at, view.Grid().viewport()->mapToGlobal(at), {}, QPoint(0, -120 * 5),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.Grid().viewport(), &wheel);
+    QVERIFY(view.Grid().TopRow() > 1);
+    QTRY_COMPARE(view.Grid().Row(), view.Grid().TopRow());
   }
 };
 
