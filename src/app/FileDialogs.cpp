@@ -1,0 +1,59 @@
+#include "app/FileDialogs.h"
+
+#include <QFileDialog>
+
+namespace zurozi {
+
+namespace {
+
+// "description|mask;mask|..." as the types are written down, into Qt's "description (masks)".
+QStringList FileTypes(const char* utf8) {
+  const QStringList parts = QString::fromUtf8(utf8).split(QLatin1Char('|'));
+  QStringList types;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString masks = parts[i + 1];
+    masks.replace(QLatin1Char(';'), QLatin1Char(' '));
+    types << parts[i] + QStringLiteral(" (") + masks + QLatin1Char(')');
+  }
+  return types;
+}
+
+std::optional<std::string> Run(QWidget* parent, const FileRequest& request, const QStringList& types,
+                               QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(parent, request.title);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                      : QFileDialog::AnyFile);
+  dialog.setNameFilters(types);
+  if (request.fileType >= 1 && request.fileType <= types.size())
+    dialog.selectNameFilter(types[request.fileType - 1]);
+  dialog.setDefaultSuffix(request.defaultExt);
+  if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first().toStdString();
+}
+
+}  // namespace
+
+QStringList FileDialogs::OpenFileTypes() {
+  return FileTypes(
+      "すべてのﾌｧｲﾙ (*.*)|*.*|KOTANﾃﾞｰﾀ (*.RVK)|*.RVK|CSVﾌｧｲﾙ (*.CSV)|*.CSV|"
+      "ﾊﾑﾛｸﾞﾃｷｽﾄﾌｧｲﾙ (*.HAM,*.TXT)|*.HAM;*.TXT|ｶｰﾄﾞ印刷ﾚｲｱｳﾄ (*.PRT)|*.PRT|"
+      "ﾛｸﾞﾞ印刷ﾚｲｱｳﾄ (*.PRL)|*.PRL|ｻｳﾝﾄ(*WAV)|*.WAV");
+}
+
+QStringList FileDialogs::SaveFileTypes() {
+  return FileTypes(
+      "CSVﾌｧｲﾙ (*.CSV)|*.CSV|ﾊﾑﾛｸﾞﾃｷｽﾄ (*.HAM)|*.HAM|ｶｰﾄﾞ印刷ﾚｲｱｳﾄ (*.PRT)|*.PRT|"
+      "ﾛｸﾞﾞ印刷ﾚｲｱｳﾄ (*.PRL)|*.PRL|旧KOTANﾃﾞｰﾀ (*.RVK)|*.RVK");
+}
+
+std::optional<std::string> QtFileDialogs::Open(const FileRequest& request) {
+  return Run(parent_, request, OpenFileTypes(), QFileDialog::AcceptOpen);
+}
+
+std::optional<std::string> QtFileDialogs::Save(const FileRequest& request) {
+  return Run(parent_, request, SaveFileTypes(), QFileDialog::AcceptSave);
+}
+
+}  // namespace zurozi
