@@ -2,7 +2,6 @@
 // the operator's column moves.
 #include <QApplication>
 #include <QFontMetrics>
-#include <QMouseEvent>
 #include <QWheelEvent>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -11,29 +10,20 @@
 
 #include "logstore/TLog.h"
 #include "support/Fakes.h"
+#include "support/ui/GuiActions.h"
 #include "text/Cp932Convert.h"
 #include "views/ColumnOrder.h"
 #include "views/LogColumns.h"
 #include "views/TLogView.h"
 
 using namespace zurozi;
+using zurozi::testing::Drag;
 using zurozi::testing::FakePrompter;
+using zurozi::testing::ShowOnScreen;
 
 namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-// A left-button drag as the operator makes it: press, two moves with the button held, release.
-void Drag(QWidget* target, QPoint from, QPoint to) {
-  auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
-    QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-  };
-  send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-  send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
-  send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-  send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-}
 
 std::unique_ptr<TLogItem> Record(const std::string& call, std::uint16_t flags = 0) {
   auto r = std::make_unique<TLogItem>();
@@ -212,9 +202,7 @@ class LogViewTest : public QObject {
   void draggingAColumnMovesTheSharedOrder() {
     Station s(2);
     TLogView view(s.log, s.order);
-    view.resize(900, 300);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(ShowOnScreen(view, {900, 300}));
     QSignalSpy changed(&view, &TLogView::ColumnOrderChanged);
 
     // Drag the title of display column 4 ("日付") onto the right half of display column 7.
@@ -242,9 +230,7 @@ class LogViewTest : public QObject {
   void rightButtonSelectsTheCellAndAsksForThePopup() {
     Station s(5);
     TLogView view(s.log, s.order);
-    view.resize(900, 300);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(ShowOnScreen(view, {900, 300}));
     QSignalSpy popup(&view, &TLogView::PopupRequested);
     DrawGrid& grid = view.Grid();
     const QRect cell = grid.visualRect(grid.model()->index(2, 3));  // row 3, column 4
@@ -287,9 +273,7 @@ class LogViewTest : public QObject {
   void scrollingKeepsTheCurrentRowOnScreen() {
     Station s(500);
     TLogView view(s.log, s.order);
-    view.resize(600, 300);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(ShowOnScreen(view, {600, 300}));
     view.JumpToTop();
     QScrollBar* bar = view.Grid().verticalScrollBar();
     bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
