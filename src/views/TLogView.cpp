@@ -93,9 +93,7 @@ void TLogView::JumpToEnd() { grid_->SetRow(grid_->RowCount() - 1); }
 bool TLogView::ToggleFlag(std::uint16_t bit) {
   TLogItem* record = CurrentRecord();
   if (!record) return false;
-  record->ToggleFlag(bit);
-  log_.SetModified(true);
-  if (markQso_) markQso_(*record);
+  ToggleRecordFlag(log_, *record, bit, markQso_);
   return true;
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include <QWidget>
@@ -12,6 +11,7 @@
 #include "logstore/TLogItem.h"
 #include "views/DrawGrid.h"
 #include "views/LogGridModel.h"
+#include "views/RecordFlagToggle.h"
 
 class QFont;
 
@@ -25,15 +25,12 @@ class TLogView : public QWidget {
   Q_OBJECT
 
  public:
-  // Marks the places of a QSO worked or confirmed after one of its flags changed.
-  using MarkQso = std::function<void(const TLogItem&)>;
-
   TLogView(TLog& log, ColumnOrder& order, QWidget* parent = nullptr);
   ~TLogView() override;
 
   DrawGrid& Grid() { return *grid_; }
   LogGridModel& Model() { return *model_; }
-  void SetMarkQso(MarkQso markQso) { markQso_ = std::move(markQso); }
+  void SetMarkQso(MarkQsoHook markQso) { markQso_ = std::move(markQso); }
 
   // The record of the current row; none on the new-entry row.
   TLogItem* CurrentRecord() const;
@@ -79,7 +76,7 @@ class TLogView : public QWidget {
   TLogRows rows_;
   std::unique_ptr<LogGridModel> model_;
   DrawGrid* grid_;
-  MarkQso markQso_;
+  MarkQsoHook markQso_;
 };
 
 }  // namespace zurozi
