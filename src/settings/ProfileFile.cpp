@@ -16,9 +16,12 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// Blanks around names and values; a stray carriage return counts as one.
+bool IsTrimmed(char c) { return IsBlank(c) || c == '\r'; }
+
 std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  while (!s.empty() && IsTrimmed(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsTrimmed(s.back())) s.remove_suffix(1);
   return s;
 }
 
@@ -100,7 +103,9 @@ void ProfileFile::Parse(std::string_view text) {
     std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(pos, end - pos);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // Lines end in CR LF, or in LF alone when the first line does; a carriage return
+    // elsewhere is kept as part of the line so that writing the line back keeps it too.
+    if (eol_ == "\r\n" && !line.empty() && line.back() == '\r') line.remove_suffix(1);
     lines_.push_back(MakeLine(std::string(line)));
     pos = next;
   }
@@ -111,7 +116,7 @@ ProfileFile::Line ProfileFile::MakeLine(std::string lineText) {
   line.text = std::move(lineText);
   std::string_view s = line.text;
   std::size_t start = 0;
-  while (start < s.size() && IsBlank(s[start])) ++start;
+  while (start < s.size() && IsTrimmed(s[start])) ++start;
   if (start == s.size() || s[start] == ';') return line;
   if (s[start] == '[') {
     // Step over double-byte characters whole: a second byte can be "]".
@@ -219,7 +224,7 @@ void ProfileFile::WriteString(std::string_view section, std::string_view key,
 
 void ProfileFile::WriteText(std::string_view section, std::string_view key,
                             std::string_view value) {
-  bool quote = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) ||
+  bool quote = !value.empty() && (IsTrimmed(value.front()) || IsTrimmed(value.back()) ||
                                   (value.size() >= 2 && value.front() == '"' && value.back() == '"'));
   if (quote)
     WriteString(section, key, "\"" + std::string(value) + "\"");

@@ -116,6 +116,13 @@ TEST(ProfileFile, ListsKeysInFileOrderAndErasesEverySectionOfTheName) {
   EXPECT_TRUE(ini.ReadSectionKeys("Freq").empty());
 }
 
+TEST(ProfileFile, StrayCarriageReturnsInAnLfFileSurviveARewrite) {
+  ProfileFile ini = ProfileFile::FromText("X.INI", "[S]\nK=v\r\n\r\r\n");
+  EXPECT_EQ(ini.ReadString("S", "K", ""), "v");
+  ini.WriteString("S", "N", "1");
+  EXPECT_EQ(ini.Text(), "[S]\nK=v\r\nN=1\n\r\r\n");
+}
+
 TEST(ProfileFile, WriteTextReadsBackUnchanged) {
   const char* values[] = {"plain", "", "  leading", "trailing ", "\"quoted\"", "\"half", "a\"b\""};
   ProfileFile ini = Profile("");
