@@ -35,6 +35,15 @@ std::string OneLine(std::string_view s) {
   return out;
 }
 
+std::string Enclosed(char open, std::string_view s, char close) {
+  std::string out;
+  out.reserve(s.size() + 2);
+  out += open;
+  out.append(s);
+  out += close;
+  return out;
+}
+
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -96,7 +105,7 @@ ProfileFile ProfileFile::FromText(std::string path, std::string_view text) {
 void ProfileFile::Parse(std::string_view text) {
   std::size_t firstBreak = text.find('\n');
   if (firstBreak != std::string_view::npos && (firstBreak == 0 || text[firstBreak - 1] != '\r'))
-    eol_ = "\n";
+    crlf_ = false;
   std::size_t pos = 0;
   while (pos < text.size()) {
     std::size_t end = text.find('\n', pos);
@@ -105,7 +114,7 @@ void ProfileFile::Parse(std::string_view text) {
     std::string_view line = text.substr(pos, end - pos);
     // Lines end in CR LF, or in LF alone when the first line does; a carriage return
     // elsewhere is kept as part of the line so that writing the line back keeps it too.
-    if (eol_ == "\r\n" && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (crlf_ && !line.empty() && line.back() == '\r') line.remove_suffix(1);
     lines_.push_back(MakeLine(std::string(line)));
     pos = next;
   }
@@ -218,7 +227,7 @@ void ProfileFile::WriteString(std::string_view section, std::string_view key,
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), MakeLine(std::move(text)));
     return;
   }
-  lines_.push_back(MakeLine("[" + OneLine(TrimBlanks(section)) + "]"));
+  lines_.push_back(MakeLine(Enclosed('[', OneLine(TrimBlanks(section)), ']')));
   lines_.push_back(MakeLine(std::move(text)));
 }
 
@@ -227,9 +236,14 @@ void ProfileFile::WriteText(std::string_view section, std::string_view key,
   bool quote = !value.empty() && (IsTrimmed(value.front()) || IsTrimmed(value.back()) ||
                                   (value.size() >= 2 && value.front() == '"' && value.back() == '"'));
   if (quote)
-    WriteString(section, key, "\"" + std::string(value) + "\"");
+    WriteQuoted(section, key, value);
   else
     WriteString(section, key, value);
+}
+
+void ProfileFile::WriteQuoted(std::string_view section, std::string_view key,
+                              std::string_view value) {
+  WriteString(section, key, Enclosed('"', value, '"'));
 }
 
 void ProfileFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
@@ -253,7 +267,7 @@ std::string ProfileFile::Text() const {
   std::string out;
   for (const Line& line : lines_) {
     out += line.text;
-    out += eol_;
+    out += crlf_ ? "\r\n" : "\n";
   }
   return out;
 }

@@ -52,6 +52,8 @@ class ProfileFile {
   // Writes a free text so that ReadString gives it back unchanged: a value with blanks at
   // either end, or one already enclosed in double quotes, is put between double quotes.
   void WriteText(std::string_view section, std::string_view key, std::string_view value);
+  // Writes the value between double quotes, as the pick lists are stored.
+  void WriteQuoted(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
   // "1" or "0".
   void WriteBool(std::string_view section, std::string_view key, bool value);
@@ -88,7 +90,7 @@ class ProfileFile {
 
   std::string path_;
   std::vector<Line> lines_;
-  std::string eol_ = "\r\n";
+  bool crlf_ = true;  // lines end in CR LF, unless the file's first line ends in LF alone
   bool exists_ = false;
   bool modified_ = false;
 };

@@ -175,7 +175,7 @@ void TSettings::SaveSettings(ProfileFile& ini) const {
   for (const ListKey& k : kListKeys)
     if (k.olderSection) ini.EraseSection(k.olderSection);
   for (const ListKey& k : kListKeys)
-    ini.WriteString(ListSection(), k.key, "\"" + (this->*k.member).CommaText() + "\"");
+    ini.WriteQuoted(ListSection(), k.key, (this->*k.member).CommaText());
   for (const ListKey& k : kListKeys)
     if (k.storesIndex) ini.WriteInteger(kItemIndexs, k.key, (this->*k.member).ItemIndex);
 
