@@ -1,26 +1,23 @@
 #include "settings/WindowPlacement.h"
 
+#include "settings/IntegerKeys.h"
 #include "settings/ProfileFile.h"
 
 namespace zurozi {
 
 namespace {
-struct BoundKey {
-  const char* key;
-  int WindowBounds::*member;
-};
-constexpr BoundKey kBoundKeys[] = {{"Top", &WindowBounds::Top},
-                                   {"Left", &WindowBounds::Left},
-                                   {"Width", &WindowBounds::Width},
-                                   {"Height", &WindowBounds::Height}};
+constexpr IntegerKey<WindowBounds> kBoundKeys[] = {{"Top", &WindowBounds::Top},
+                                                   {"Left", &WindowBounds::Left},
+                                                   {"Width", &WindowBounds::Width},
+                                                   {"Height", &WindowBounds::Height}};
 }  // namespace
 
 void ReadPosition(const ProfileFile& ini, std::string_view section, WindowBounds& bounds) {
-  for (const BoundKey& k : kBoundKeys) bounds.*k.member = ini.ReadInteger(section, k.key, bounds.*k.member);
+  ReadIntegerKeys<WindowBounds>(ini, section, kBoundKeys, bounds);
 }
 
 void WritePosition(ProfileFile& ini, std::string_view section, const WindowBounds& bounds) {
-  for (const BoundKey& k : kBoundKeys) ini.WriteInteger(section, k.key, bounds.*k.member);
+  WriteIntegerKeys<WindowBounds>(ini, section, kBoundKeys, bounds);
 }
 
 WindowState ReadWindowState(const ProfileFile& ini, std::string_view section,
