@@ -91,7 +91,14 @@ std::string TUserList::ReadRecord(const TUserListIndex& entry) const {
     if (n == 0) throw ZError(msg::StreamReadError());
     got += n;
   }
-  return text::CutBytes(record, kMaxRecord);
+  // A record cut at 255 bytes loses the first half of a double-byte character there.
+  if (static_cast<std::size_t>(entry.Length) > want) {
+    std::size_t i = 0;
+    while (i + 1 < record.size()) i += text::CharLength(record, i);
+    if (i + 1 == record.size() && text::IsLeadByte(static_cast<unsigned char>(record.back())))
+      record.pop_back();
+  }
+  return record;
 }
 
 UserInfo TUserList::FindUser(const std::string& call) {
