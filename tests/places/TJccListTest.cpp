@@ -95,6 +95,17 @@ TEST_F(TJccListTest, MasksKeepTheirLowSixteenBitsAndNumbersGetUpperCaseKeys) {
   EXPECT_EQ(list->NextLearnRank, 5);
 }
 
+TEST_F(TJccListTest, PrefixesEndAtAZeroByte) {
+  std::string bytes("\x02\x01\x02\xFF\x02\x05\x01\x02\x07\x06\x02" "VK\x06\x00\x06\x00", 17);
+  for (int i = 0; i < 14; ++i) bytes += std::string("\x02\x00", 2);
+  bytes += std::string("\x06\x07" "VK,\0X,Y" "\x00", 10);
+  WriteFile(station, bytes);
+  auto list = NewList();
+  list->LoadFromFile(station);
+  ASSERT_EQ(list->Count(), 1u);
+  EXPECT_EQ(list->Item(0).Prefixes, (std::vector<std::string>{"VK", ""}));
+}
+
 TEST_F(TJccListTest, MissingStationFileLoadsTheMasterFresh) {
   WriteList(master, {Marked("01", 3, 1, 42), Marked("VK", 1, 0, 7)}, 99);
   auto list = NewList();
