@@ -1,0 +1,60 @@
+// The user-list index reader on arbitrary bytes: a clean error or a whole index, never a
+// crash, a hang or a huge allocation, and never half an index kept after an error.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "common/Interaction.h"
+#include "common/ZError.h"
+#include "logstore/ByteSource.h"
+#include "places/TUserList.h"
+
+namespace {
+class SilentPrompter : public zurozi::Prompter {
+ public:
+  zurozi::Answer message(zurozi::MsgType, zurozi::MsgButtons, const std::string&) override {
+    return zurozi::Answer::Ok;
+  }
+  std::optional<std::string> input(const std::string&, const std::string&,
+                                   const std::string&) override {
+    return std::nullopt;
+  }
+};
+class SilentWaitBox : public zurozi::WaitBox {
+ public:
+  void show(const std::string&) override {}
+  void hide() override {}
+};
+class SilentStatus : public zurozi::StatusPanel {
+ public:
+  void set(const std::string&) override {}
+  std::string text() const override { return {}; }
+  void save() override {}
+  void restore() override {}
+};
+class SilentSounds : public zurozi::SoundEvents {
+ public:
+  void play(int) override {}
+};
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  zurozi::NullProgress progress;
+  SilentPrompter prompter;
+  SilentWaitBox wait;
+  SilentStatus status;
+  SilentSounds sounds;
+  zurozi::TUserList list("/nonexistent/KOTAN.USR", "", "/nonexistent/ZurozI.LUS",
+                         {progress, prompter, wait}, status, sounds);
+  list.SourceAge = -1;  // the stamp of a missing text file: "02 FF" opens the index
+  zurozi::MemorySource source(std::string_view(reinterpret_cast<const char*>(data), size));
+  try {
+    list.ReadIndex(source);
+  } catch (const zurozi::ZError&) {
+    if (list.ItemCount() != 0) __builtin_trap();
+    return 0;
+  }
+  for (std::size_t i = 0; i < list.ItemCount(); ++i)
+    if (list.Entry(i).Offset < 0 || list.Entry(i).Length < 0) __builtin_trap();
+  return 0;
+}
