@@ -62,21 +62,26 @@ struct Batch {
   }
 };
 
-std::string MaskJson(const std::array<std::uint16_t, kModeClassCount>& masks) {
+// A JSON array of the items, each turned into JSON text by json.
+template <typename Items, typename Json>
+std::string JsonArray(const Items& items, Json json) {
   std::string out = "[";
-  for (int c = 0; c < kModeClassCount; ++c) out += (c ? "," : "") + std::to_string(masks[c]);
-  return out + "]";
+  for (const auto& item : items) {
+    if (out.size() > 1) out += ',';
+    out += json(item);
+  }
+  out += ']';
+  return out;
 }
 
 std::string EntryJson(const TJccItem& e) {
-  std::string prefixes = "[";
-  for (std::size_t i = 0; i < e.Prefixes.size(); ++i)
-    prefixes += (i ? "," : "") + JsonText(e.Prefixes[i]);
-  prefixes += "]";
+  auto number = [](std::uint16_t m) { return std::to_string(m); };
   return "{\"Number\":" + JsonText(e.Number) + ",\"Reading\":" + JsonText(e.Reading) +
-         ",\"PlaceName\":" + JsonText(e.PlaceName) + ",\"Prefixes\":" + prefixes +
-         ",\"LearnRank\":" + std::to_string(e.LearnRank) + ",\"WkdMask\":" + MaskJson(e.WkdMask) +
-         ",\"CfmMask\":" + MaskJson(e.CfmMask) + "}";
+         ",\"PlaceName\":" + JsonText(e.PlaceName) +
+         ",\"Prefixes\":" + JsonArray(e.Prefixes, JsonText) +
+         ",\"LearnRank\":" + std::to_string(e.LearnRank) +
+         ",\"WkdMask\":" + JsonArray(e.WkdMask, number) +
+         ",\"CfmMask\":" + JsonArray(e.CfmMask, number) + "}";
 }
 
 int PlacesDump(const std::vector<std::string>& args) {
