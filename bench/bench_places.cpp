@@ -125,7 +125,9 @@ BENCHMARK(BM_LoadPlaceFile)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadPlaceFileBytes(benchmark::State& state) {
   const std::string& path = PlaceFilePath();
-  for (auto _ : state) benchmark::DoNotOptimize(ReadWholeFile(path).size());
+  std::size_t bytes = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(bytes = ReadWholeFile(path).size());
+  state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_ReadPlaceFileBytes)->Unit(benchmark::kMicrosecond);
 
