@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "common/AtomicFile.h"
+#include "common/NullInteraction.h"
 #include "logstore/SyntheticLog.h"
 #include "logstore/TLog.h"
 #include "places/PlaceMarks.h"
@@ -17,24 +18,10 @@ namespace {
 
 using namespace zurozi;
 
-class SilentPrompter : public Prompter {
- public:
-  Answer message(MsgType, MsgButtons, const std::string&) override { return Answer::Ok; }
-  std::optional<std::string> input(const std::string&, const std::string&,
-                                   const std::string&) override {
-    return std::nullopt;
-  }
-};
-class SilentWaitBox : public WaitBox {
- public:
-  void show(const std::string&) override {}
-  void hide() override {}
-};
-
 struct World {
   NullProgress progress;
-  SilentPrompter prompter;
-  SilentWaitBox wait;
+  NullPrompter prompter;
+  NullWaitBox wait;
   TLog log{progress, prompter};
   TJccList list{"", "/nonexistent/ZurozI.JCD", {progress, prompter, wait}};
 

@@ -4,29 +4,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/Interaction.h"
+#include "common/NullInteraction.h"
 #include "common/ZError.h"
 #include "logstore/ByteSource.h"
 #include "places/PlaceFile.h"
 #include "places/TJccList.h"
-
-namespace {
-class SilentPrompter : public zurozi::Prompter {
- public:
-  zurozi::Answer message(zurozi::MsgType, zurozi::MsgButtons, const std::string&) override {
-    return zurozi::Answer::Ok;
-  }
-  std::optional<std::string> input(const std::string&, const std::string&,
-                                   const std::string&) override {
-    return std::nullopt;
-  }
-};
-class SilentWaitBox : public zurozi::WaitBox {
- public:
-  void show(const std::string&) override {}
-  void hide() override {}
-};
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   zurozi::MemorySource source(std::string_view(reinterpret_cast<const char*>(data), size));
@@ -37,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   zurozi::NullProgress progress;
-  SilentPrompter prompter;
-  SilentWaitBox wait;
+  zurozi::NullPrompter prompter;
+  zurozi::NullWaitBox wait;
   zurozi::TJccList list("", "/nonexistent", {progress, prompter, wait});
   list.NextLearnRank = content.NextLearnRank;
   for (auto& e : content.Entries) list.Append(e);

@@ -4,46 +4,17 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/Interaction.h"
+#include "common/NullInteraction.h"
 #include "common/ZError.h"
 #include "logstore/ByteSource.h"
 #include "places/TUserList.h"
 
-namespace {
-class SilentPrompter : public zurozi::Prompter {
- public:
-  zurozi::Answer message(zurozi::MsgType, zurozi::MsgButtons, const std::string&) override {
-    return zurozi::Answer::Ok;
-  }
-  std::optional<std::string> input(const std::string&, const std::string&,
-                                   const std::string&) override {
-    return std::nullopt;
-  }
-};
-class SilentWaitBox : public zurozi::WaitBox {
- public:
-  void show(const std::string&) override {}
-  void hide() override {}
-};
-class SilentStatus : public zurozi::StatusPanel {
- public:
-  void set(const std::string&) override {}
-  std::string text() const override { return {}; }
-  void save() override {}
-  void restore() override {}
-};
-class SilentSounds : public zurozi::SoundEvents {
- public:
-  void play(int) override {}
-};
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   zurozi::NullProgress progress;
-  SilentPrompter prompter;
-  SilentWaitBox wait;
-  SilentStatus status;
-  SilentSounds sounds;
+  zurozi::NullPrompter prompter;
+  zurozi::NullWaitBox wait;
+  zurozi::NullStatusPanel status;
+  zurozi::NullSoundEvents sounds;
   zurozi::TUserList list("/nonexistent/KOTAN.USR", "", "/nonexistent/ZurozI.LUS",
                          {progress, prompter, wait}, status, sounds);
   list.SourceAge = -1;  // the stamp of a missing text file: "02 FF" opens the index

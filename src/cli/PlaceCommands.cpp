@@ -7,6 +7,7 @@
 #include "cli/ProgramFolder.h"
 #include "common/AtomicFile.h"
 #include "common/Messages.h"
+#include "common/NullInteraction.h"
 #include "common/ZError.h"
 #include "logstore/ByteSource.h"
 #include "logstore/TLog.h"
@@ -24,34 +25,12 @@ namespace zurozi::cli {
 
 namespace {
 
-class SilentWaitBox : public WaitBox {
- public:
-  void show(const std::string&) override {}
-  void hide() override {}
-};
-
-class SilentStatusPanel : public StatusPanel {
- public:
-  void set(const std::string& text) override { text_ = text; }
-  std::string text() const override { return text_; }
-  void save() override { saved_ = text_; }
-  void restore() override { text_ = saved_; }
-
- private:
-  std::string text_, saved_;
-};
-
-class SilentSounds : public SoundEvents {
- public:
-  void play(int) override {}
-};
-
 // The batch stand-ins for the operator, and a place-name list over the master beside the
 // program. Warnings (a file neither found nor replaced by the master) make the command fail.
 struct Batch {
   NullProgress progress;
   BatchPrompter prompter;
-  SilentWaitBox waitBox;
+  NullWaitBox waitBox;
   ListServices services{progress, prompter, waitBox};
 
   std::unique_ptr<TJccList> LoadPlaces(const std::string& path) {
@@ -163,8 +142,8 @@ int User(const std::vector<std::string>& argsIn) {
   const std::string source = folder + "/KOTAN.USR";
   { FileSource probe(source); }  // without the text file there is no user list
   Batch batch;
-  SilentStatusPanel status;
-  SilentSounds sounds;
+  NullStatusPanel status;
+  NullSoundEvents sounds;
   TUserList users(source, SJ("ﾕｰｻﾞｰﾘｽﾄ"), folder + "/ZurozI.LUS", batch.services, status, sounds);
   users.LoadIndex();
   const UserInfo u =
