@@ -59,9 +59,7 @@ TEST(PlaceCsv, TheStarterPrefecturesAreTheFortySevenInOrder) {
   auto entries = ReadPlaceCsv(ReadWholeFile(source + "/data/prefectures.csv"), "prefectures.csv");
   ASSERT_EQ(entries.size(), 47u);
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    char number[3];
-    std::snprintf(number, sizeof number, "%02zu", i + 1);
-    EXPECT_EQ(entries[i]->Number, number);
+    EXPECT_EQ(entries[i]->Number, (i < 9 ? "0" : "") + std::to_string(i + 1));
     EXPECT_EQ(PlaceCategory(entries[i]->Number), CategoryPrefecture);
     EXPECT_FALSE(entries[i]->Reading.empty());
   }
