@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "common/Interaction.h"
+#include "common/NullInteraction.h"
 #include "logstore/SyntheticLog.h"
 #include "logstore/TLog.h"
 #include "views/ColumnOrder.h"
@@ -20,16 +20,8 @@ namespace {
 
 using namespace zurozi;
 
-class SilentPrompter : public Prompter {
- public:
-  Answer message(MsgType, MsgButtons, const std::string&) override { return Answer::Ok; }
-  std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-};
-
 NullProgress progress;
-SilentPrompter prompter;
+NullPrompter prompter;
 ColumnOrder order;
 
 // A generated log of n records in memory, made once per size.

@@ -206,9 +206,9 @@ int DrawGrid::VisibleColCount() const {
   return std::max(1, count);
 }
 
-GridPlace DrawGrid::Place() const { return {Row(), Col(), TopRow(), LeftCol()}; }
+GridCursor DrawGrid::Place() const { return {Row(), Col(), TopRow(), LeftCol()}; }
 
-void DrawGrid::SetPlace(const GridPlace& place) {
+void DrawGrid::SetPlace(const GridCursor& place) {
   SetRow(place.Row);
   SetCol(place.Col);
   pendingPlace_ = place;

@@ -12,14 +12,11 @@
 #include <QPoint>
 #include <QTableView>
 
+#include "settings/GridCursor.h"
+
 namespace zurozi {
 
 class DrawGridModel;
-
-// The current cell and the top-left scrolling cell of a grid.
-struct GridPlace {
-  int Row = 1, Col = 1, TopRow = 1, LeftCol = 1;
-};
 
 class DrawGrid : public QTableView {
   Q_OBJECT
@@ -58,10 +55,10 @@ class DrawGrid : public QTableView {
   int VisibleRowCount() const;
   int VisibleColCount() const;
 
-  GridPlace Place() const;
+  GridCursor Place() const;
   // Applies each part the grid accepts, in the order row, column, top row, left column. A
   // grid not yet on screen applies the scrolling parts once it is shown.
-  void SetPlace(const GridPlace& place);
+  void SetPlace(const GridCursor& place);
 
   // The highlight of the current cell: on while the window is active.
   void SetHighlight(bool on);
@@ -101,7 +98,7 @@ class DrawGrid : public QTableView {
   bool highlight_ = false;
   bool revertingMove_ = false;
   bool pendingScroll_ = false;
-  GridPlace pendingPlace_;
+  GridCursor pendingPlace_;
 };
 
 }  // namespace zurozi

@@ -257,7 +257,7 @@ class LogViewTest : public QObject {
     view.Grid().SetPlace({200, 5, 190, 3});
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    const GridPlace place = view.Grid().Place();
+    const GridCursor place = view.Grid().Place();
     QCOMPARE(place.Row, 200);
     QCOMPARE(place.Col, 5);
     QCOMPARE(place.TopRow, 190);

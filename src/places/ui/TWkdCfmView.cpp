@@ -1,0 +1,104 @@
+#include "places/ui/TWkdCfmView.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "places/ModeClass.h"
+#include "places/ui/WkdCfmGridModel.h"
+#include "text/Cp932Convert.h"
+
+namespace zurozi {
+
+TWkdCfmView::TWkdCfmView(WaitBox& waitBox, QWidget* parent)
+    : QWidget(parent), tally_(waitBox), model_(std::make_unique<WkdCfmGridModel>(tally_)) {
+  setWindowTitle(QString::fromUtf8("Wkd/Cfm集計結果"));
+  tabs_ = new QTabBar(this);
+  tabs_->setFocusPolicy(Qt::NoFocus);
+  tabs_->setExpanding(false);
+  tabs_->setDrawBase(true);
+  for (int modeClass = 0; modeClass < kModeClassCount; ++modeClass)
+    tabs_->addTab(QString::fromStdU16String(text::Cp932ToUtf16(ModeClassTab(modeClass))));
+  grid_ = new DrawGrid(this);
+  grid_->SetTextOffset(QPoint(2, 1));
+  grid_->SetRowsMovable(true);
+  grid_->SetGridModel(model_.get());
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->setSpacing(0);
+  layout->addWidget(tabs_);
+  layout->addWidget(grid_);
+  setFocusProxy(grid_);
+
+  connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
+    tally_.SetModeClass(index);
+    Repaint();
+  });
+  connect(tabs_, &QTabBar::tabBarClicked, this, [this] { grid_->setFocus(Qt::MouseFocusReason); });
+  connect(grid_, &DrawGrid::RowMoved, this, [this](int from, int to) {
+    tally_.MoveRow(from, to);
+    Repaint();
+  });
+  LayOut();
+}
+
+TWkdCfmView::~TWkdCfmView() = default;
+
+void TWkdCfmView::LayOut() {
+  // Row height "Mg" + 2; the band column six "W" + 4, every other column twelve "W" + 4.
+  const QFontMetrics metrics(grid_->font());
+  const int w = metrics.horizontalAdvance(QLatin1Char('W'));
+  grid_->SetRowHeight(metrics.height() + 2);
+  grid_->SetColumnWidth(0, 6 * w + 4);
+  for (int column = 1; column < WkdCfmTally::kColumns; ++column)
+    grid_->SetColumnWidth(column, 12 * w + 4);
+}
+
+void TWkdCfmView::Repaint() {
+  model_->Repaint();
+  grid_->viewport()->update();
+  grid_->verticalHeader()->viewport()->update();
+}
+
+void TWkdCfmView::Recount(const TJccList& list) {
+  tally_.Recount(list);
+  Repaint();
+}
+
+void TWkdCfmView::TakeFont(const QFont& font) {
+  grid_->setFont(font);
+  LayOut();
+  Repaint();
+}
+
+void TWkdCfmView::SetActive(bool active) {
+  grid_->SetHighlight(active);
+  if (active) grid_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TWkdCfmView::NoteWorked(const std::string& number, int slot, int modeClass) {
+  tally_.NoteWorked(number, slot, modeClass);
+  Repaint();
+}
+
+void TWkdCfmView::NoteConfirmed(const std::string& number, int slot, int modeClass) {
+  tally_.NoteConfirmed(number, slot, modeClass);
+  Repaint();
+}
+
+QWidget* TWkdCfmView::Frame() { return parentWidget() ? parentWidget() : this; }
+
+void TWkdCfmView::ResearchStarting() { Frame()->showMinimized(); }
+void TWkdCfmView::ResearchFinished() { Frame()->showNormal(); }
+
+bool TWkdCfmView::event(QEvent* event) {
+  if (static_cast<int>(event->type()) == 1024) {
+    TakeFont(window()->font());
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+}  // namespace zurozi
