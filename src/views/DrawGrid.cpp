@@ -206,14 +206,31 @@ int DrawGrid::VisibleColCount() const {
   return std::max(1, count);
 }
 
-GridCursor DrawGrid::Place() const { return {Row(), Col(), TopRow(), LeftCol()}; }
+GridCursor DrawGrid::Place() const {
+  // A grid never shown still holds the scrolling it was given.
+  if (pendingScroll_) return {Row(), Col(), pendingPlace_.TopRow, pendingPlace_.LeftCol};
+  return {Row(), Col(), TopRow(), LeftCol()};
+}
 
 void DrawGrid::SetPlace(const GridCursor& place) {
   SetRow(place.Row);
   SetCol(place.Col);
-  pendingPlace_ = place;
+  GridCursor scroll = Place();
+  if (place.TopRow >= 1 && place.TopRow < RowCount()) scroll.TopRow = place.TopRow;
+  if (place.LeftCol >= 1 && place.LeftCol < ColCount()) scroll.LeftCol = place.LeftCol;
+  pendingPlace_ = scroll;
   pendingScroll_ = true;
   if (isVisible()) ApplyPendingScroll();
+}
+
+void DrawGrid::ReadPlace(const ProfileFile& ini, std::string_view section) {
+  GridCursor place = Place();
+  ReadGridCursor(ini, section, place);
+  SetPlace(place);
+}
+
+void DrawGrid::WritePlace(ProfileFile& ini, std::string_view section) const {
+  WriteGridCursor(ini, section, Place());
 }
 
 void DrawGrid::ApplyPendingScroll() {

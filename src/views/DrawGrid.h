@@ -9,6 +9,8 @@
 // reports the move, and its owner changes the order its model follows.
 #pragma once
 
+#include <string_view>
+
 #include <QPoint>
 #include <QTableView>
 
@@ -17,6 +19,7 @@
 namespace zurozi {
 
 class DrawGridModel;
+class ProfileFile;
 
 class DrawGrid : public QTableView {
   Q_OBJECT
@@ -59,6 +62,11 @@ class DrawGrid : public QTableView {
   // Applies each part the grid accepts, in the order row, column, top row, left column. A
   // grid not yet on screen applies the scrolling parts once it is shown.
   void SetPlace(const GridCursor& place);
+
+  // The keys "Row", "Col", "TopRow" and "LeftCol" of the window's section of the settings
+  // file: read as SetPlace takes them (a missing key keeps what the grid has), and written.
+  void ReadPlace(const ProfileFile& ini, std::string_view section);
+  void WritePlace(ProfileFile& ini, std::string_view section) const;
 
   // The highlight of the current cell: on while the window is active.
   void SetHighlight(bool on);

@@ -60,6 +60,9 @@ TLogView::TLogView(TLog& log, ColumnOrder& order, QWidget* parent)
 
 TLogView::~TLogView() = default;
 
+void TLogView::ReadGridPlace(const ProfileFile& ini) { grid_->ReadPlace(ini, "LogView"); }
+void TLogView::WriteGridPlace(ProfileFile& ini) const { grid_->WritePlace(ini, "LogView"); }
+
 TLogItem* TLogView::CurrentRecord() const { return model_->RecordAt(grid_->Row()); }
 
 void TLogView::TakeFont(const QFont& font) {

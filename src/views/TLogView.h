@@ -18,6 +18,7 @@ class QFont;
 namespace zurozi {
 
 class ColumnOrder;
+class ProfileFile;
 class Prompter;
 class TLog;
 
@@ -31,6 +32,11 @@ class TLogView : public QWidget {
   DrawGrid& Grid() { return *grid_; }
   LogGridModel& Model() { return *model_; }
   void SetMarkQso(MarkQsoHook markQso) { markQso_ = std::move(markQso); }
+
+  // The grid's cursor in section "LogView" of the settings file: read at creation, written
+  // when the window goes.
+  void ReadGridPlace(const ProfileFile& ini);
+  void WriteGridPlace(ProfileFile& ini) const;
 
   // The record of the current row; none on the new-entry row.
   TLogItem* CurrentRecord() const;

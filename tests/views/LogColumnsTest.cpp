@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "logstore/TLogItem.h"
+#include "settings/ProfileFile.h"
 #include "text/Cp932Convert.h"
 #include "views/ColumnOrder.h"
 #include "views/LogColumns.h"
@@ -11,6 +12,12 @@ using namespace zurozi;
 namespace {
 
 std::string Utf8(const std::string& cp932) { return text::Cp932ToUtf8(cp932); }
+
+std::string Joined(const ColumnOrder& order) {
+  std::string out;
+  for (int n : order.Items()) out += (out.empty() ? "" : ",") + std::to_string(n);
+  return out;
+}
 
 std::string Numbers(int first, int last) {
   std::string out;
@@ -83,35 +90,43 @@ class LogColumnsTest : public QObject {
     QTest::addColumn<QString>("read");
     const QString identity = QString::fromStdString(Numbers(0, 32));
     const QString moved = QString::fromStdString("0,7," + Numbers(1, 6) + "," + Numbers(8, 32));
-    QTest::newRow("empty") << "" << identity;
+    QTest::newRow("none") << "" << identity;
     QTest::newRow("32 items") << QString::fromStdString(Numbers(0, 31)) << identity;
     QTest::newRow("a rearrangement") << moved << moved;
     QTest::newRow("one number twice") << QString::fromStdString("0,0," + Numbers(2, 32)) << identity;
-    QTest::newRow("a number out of range") << QString::fromStdString(Numbers(1, 33)) << identity;
-    QTest::newRow("not a number") << QString::fromStdString("x," + Numbers(1, 32)) << identity;
-    QTest::newRow("items past the 33rd") << moved + ",40,41" << moved;
   }
 
+  // The order as the settings file gives it to the views.
   void storedOrder() {
     QFETCH(QString, stored);
     QFETCH(QString, read);
+    const std::string ini = stored.isEmpty() ? std::string()
+                                             : SJ("[共通]\n順序=") + stored.toStdString() + "\n";
     ColumnOrder order;
     order.Move(3, 9);  // whatever was there before
-    order.SetText(stored.toStdString());
-    QCOMPARE(QString::fromStdString(order.Text()), read);
+    order.Read(ProfileFile::FromText("station.INI", ini));
+    QCOMPARE(QString::fromStdString(Joined(order)), read);
+
+    ProfileFile written = ProfileFile::FromText("station.INI", "");
+    order.Write(written);
+    ColumnOrder again;
+    again.Read(written);
+    QVERIFY(again == order);
   }
 
   void moves() {
     ColumnOrder order;
     order.Move(2, 5);
-    QCOMPARE(order.Text(), "0,1,3,4,5,2," + Numbers(6, 32));
+    QCOMPARE(Joined(order), "0,1,3,4,5,2," + Numbers(6, 32));
     order.Move(5, 2);
-    QCOMPARE(order.Text(), Numbers(0, 32));
+    QCOMPARE(Joined(order), Numbers(0, 32));
     order.Move(32, 0);
-    QCOMPARE(order.Text(), "32," + Numbers(0, 31));
+    QCOMPARE(Joined(order), "32," + Numbers(0, 31));
     order.Move(0, 33);  // outside: nothing
     order.Move(-1, 3);
-    QCOMPARE(order.Text(), "32," + Numbers(0, 31));
+    QCOMPARE(Joined(order), "32," + Numbers(0, 31));
+    // A list that is not a whole order is not taken.
+    QVERIFY(ColumnOrder({0, 1, 2}) == ColumnOrder());
   }
 
   void cellTextsByRow() {

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "logstore/TLog.h"
+#include "settings/ProfileFile.h"
 #include "support/Fakes.h"
 #include "support/ui/GuiActions.h"
 #include "text/Cp932Convert.h"
@@ -219,9 +220,11 @@ class LogViewTest : public QObject {
     // The header stays in model order: the grid shows the model as it stands.
     QCOMPARE(titles->visualIndex(3), 3);
 
-    // The order survives as text, and a new view over it shows the same columns.
+    // The order survives in the settings file, and a new view over it shows the same columns.
+    ProfileFile ini = ProfileFile::FromText("station.INI", "");
+    s.order.Write(ini);
     ColumnOrder restored;
-    restored.SetText(s.order.Text());
+    restored.Read(ini);
     TLogView next(s.log, restored);
     for (int column = 0; column < ColumnOrder::kCount; ++column)
       QCOMPARE(next.Model().CellText(0, column), view.Model().CellText(0, column));
@@ -250,13 +253,21 @@ class LogViewTest : public QObject {
     QCOMPARE(grid.Row(), 5);
   }
 
-  void placeIsRestoredOnceShown() {
+  void gridPlaceSurvivesInTheSettings() {
     Station s(500);
+    ProfileFile ini = ProfileFile::FromText("station.INI", "");
+    {
+      TLogView view(s.log, s.order);
+      QVERIFY(ShowOnScreen(view, {600, 300}));
+      view.Grid().SetPlace({200, 5, 190, 3});
+      view.WriteGridPlace(ini);
+    }
+    QCOMPARE(ini.ReadInteger("LogView", "TopRow", 0), 190);
+
+    // Read before the window is on screen, as at creation.
     TLogView view(s.log, s.order);
-    view.resize(600, 300);
-    view.Grid().SetPlace({200, 5, 190, 3});
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.ReadGridPlace(ini);
+    QVERIFY(ShowOnScreen(view, {600, 300}));
     const GridCursor place = view.Grid().Place();
     QCOMPARE(place.Row, 200);
     QCOMPARE(place.Col, 5);
@@ -265,9 +276,11 @@ class LogViewTest : public QObject {
 
     // Values the grid refuses leave what is there.
     view.Grid().SetPlace({0, 99, 100000, -1});
-    QCOMPARE(view.Grid().Place().Row, 200);
-    QCOMPARE(view.Grid().Place().Col, 5);
-    QCOMPARE(view.Grid().Place().TopRow, 190);
+    QVERIFY(view.Grid().Place() == place);
+    // A settings file without the keys keeps the new-entry row of a fresh view.
+    TLogView fresh(s.log, s.order);
+    fresh.ReadGridPlace(ProfileFile::FromText("station.INI", ""));
+    QCOMPARE(fresh.Grid().Row(), 501);
   }
 
   void scrollingKeepsTheCurrentRowOnScreen() {

@@ -8,9 +8,14 @@
 
 #include "places/ModeClass.h"
 #include "places/ui/WkdCfmGridModel.h"
+#include "settings/ProfileFile.h"
 #include "text/Cp932Convert.h"
 
 namespace zurozi {
+
+namespace {
+constexpr const char* kSection = "WkdCfmView";
+}  // namespace
 
 TWkdCfmView::TWkdCfmView(WaitBox& waitBox, QWidget* parent)
     : QWidget(parent), tally_(waitBox), model_(std::make_unique<WkdCfmGridModel>(tally_)) {
@@ -60,6 +65,17 @@ void TWkdCfmView::Repaint() {
   model_->Repaint();
   grid_->viewport()->update();
   grid_->verticalHeader()->viewport()->update();
+}
+
+void TWkdCfmView::ReadGridPlace(const ProfileFile& ini) {
+  grid_->ReadPlace(ini, kSection);
+  tally_.SetRowOrderText(ini.ReadString(kSection, SJ("順序"), ""));
+  Repaint();
+}
+
+void TWkdCfmView::WriteGridPlace(ProfileFile& ini) const {
+  grid_->WritePlace(ini, kSection);
+  ini.WriteString(kSection, SJ("順序"), tally_.RowOrderText());
 }
 
 void TWkdCfmView::Recount(const TJccList& list) {

@@ -16,6 +16,7 @@ class QTabBar;
 
 namespace zurozi {
 
+class ProfileFile;
 class TJccList;
 class WkdCfmGridModel;
 
@@ -29,6 +30,12 @@ class TWkdCfmView : public QWidget, public MarkNotes {
   WkdCfmTally& Tally() { return tally_; }
   DrawGrid& Grid() { return *grid_; }
   QTabBar& Tabs() { return *tabs_; }
+
+  // Section "WkdCfmView" of the settings file: the grid's cursor and the band rows' order
+  // ("順序"; anything but the 16 slots each once gives 0 to 15). Read at creation, written
+  // when the window goes.
+  void ReadGridPlace(const ProfileFile& ini);
+  void WriteGridPlace(ProfileFile& ini) const;
 
   // Rebuilds every counter from the list's marks, with the wait message.
   void Recount(const TJccList& list);

@@ -9,6 +9,8 @@
 #include "places/PlaceMarks.h"
 #include "places/TJccList.h"
 #include "places/ui/TWkdCfmView.h"
+#include "settings/ProfileFile.h"
+#include "text/Cp932Convert.h"
 #include "support/Fakes.h"
 #include "support/ui/GuiActions.h"
 #include "views/ColumnOrder.h"
@@ -148,6 +150,29 @@ class WkdCfmViewTest : public QObject {
     QCOMPARE(tally.Tally().CurrentModeClass(), 1);
     QCOMPARE(model.CellText(5, 5), QString::fromUtf8("    0(    0)"));
     QCOMPARE(model.CellText(3, 4), QString::fromUtf8("    1(    0)"));  // the ward on 7 MHz
+  }
+
+  void rowOrderAndCursorSurviveInTheSettings() {
+    Station s;
+    ProfileFile ini = ProfileFile::FromText("station.INI", "");
+    {
+      TWkdCfmView tally(s.waitBox);
+      tally.Tally().MoveRow(16, 1);
+      tally.Grid().SetPlace({4, 3, 1, 1});
+      tally.WriteGridPlace(ini);
+    }
+    TWkdCfmView tally(s.waitBox);
+    tally.ReadGridPlace(ini);
+    QCOMPARE(tally.Tally().RowOrderText(), std::string("15,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14"));
+    QCOMPARE(tally.Grid().GridModel()->CellText(1, 0), QString::fromUtf8("   ALL"));
+    QCOMPARE(tally.Grid().Row(), 4);
+    QCOMPARE(tally.Grid().Col(), 3);
+
+    // A stored order of 15 items gives the order 0 to 15.
+    TWkdCfmView other(s.waitBox);
+    other.ReadGridPlace(ProfileFile::FromText(
+        "station.INI", SJ("[WkdCfmView]\n順序=15,0,1,2,3,4,5,6,7,8,9,10,11,12,13\n")));
+    QCOMPARE(other.Tally().RowOrderText(), std::string("0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15"));
   }
 
   void sizesAndDraggedRows() {
