@@ -18,6 +18,8 @@ namespace zurozi {
 
 namespace {
 
+constexpr const char* kSection = "LogView";
+
 // The text of an input box as a whole integer (blanks around it allowed); nothing otherwise.
 std::optional<long long> WholeNumber(const std::string& text) {
   const std::string trimmed = text::TrimSpaces(text);
@@ -58,10 +60,14 @@ TLogView::TLogView(TLog& log, ColumnOrder& order, QWidget* parent)
   SetUpLogGrid(*grid_, *model_, order_);
 }
 
-TLogView::~TLogView() = default;
+TLogView::~TLogView() {
+  if (settings_) grid_->WritePlace(*settings_, kSection);
+}
 
-void TLogView::ReadGridPlace(const ProfileFile& ini) { grid_->ReadPlace(ini, "LogView"); }
-void TLogView::WriteGridPlace(ProfileFile& ini) const { grid_->WritePlace(ini, "LogView"); }
+void TLogView::KeepPlaceIn(ProfileFile* ini) {
+  settings_ = ini;
+  if (settings_) grid_->ReadPlace(*settings_, kSection);
+}
 
 TLogItem* TLogView::CurrentRecord() const { return model_->RecordAt(grid_->Row()); }
 

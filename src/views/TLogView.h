@@ -8,8 +8,8 @@
 
 #include <QWidget>
 
-#include "logstore/TLogItem.h"
 #include "views/DrawGrid.h"
+#include "views/LogItemMetaType.h"
 #include "views/LogGridModel.h"
 #include "views/RecordFlagToggle.h"
 
@@ -33,10 +33,9 @@ class TLogView : public QWidget {
   LogGridModel& Model() { return *model_; }
   void SetMarkQso(MarkQsoHook markQso) { markQso_ = std::move(markQso); }
 
-  // The grid's cursor in section "LogView" of the settings file: read at creation, written
-  // when the window goes.
-  void ReadGridPlace(const ProfileFile& ini);
-  void WriteGridPlace(ProfileFile& ini) const;
+  // The grid's cursor lives in section "LogView" of this settings file: it is read now and
+  // written when the window goes. The file must outlive the window.
+  void KeepPlaceIn(ProfileFile* ini);
 
   // The record of the current row; none on the new-entry row.
   TLogItem* CurrentRecord() const;
@@ -83,8 +82,7 @@ class TLogView : public QWidget {
   std::unique_ptr<LogGridModel> model_;
   DrawGrid* grid_;
   MarkQsoHook markQso_;
+  ProfileFile* settings_ = nullptr;
 };
 
 }  // namespace zurozi
-
-Q_DECLARE_METATYPE(zurozi::TLogItem*)

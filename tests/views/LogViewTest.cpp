@@ -259,14 +259,14 @@ class LogViewTest : public QObject {
     {
       TLogView view(s.log, s.order);
       QVERIFY(ShowOnScreen(view, {600, 300}));
+      view.KeepPlaceIn(&ini);
       view.Grid().SetPlace({200, 5, 190, 3});
-      view.WriteGridPlace(ini);
-    }
+    }  // the window goes
     QCOMPARE(ini.ReadInteger("LogView", "TopRow", 0), 190);
 
     // Read before the window is on screen, as at creation.
     TLogView view(s.log, s.order);
-    view.ReadGridPlace(ini);
+    view.KeepPlaceIn(&ini);
     QVERIFY(ShowOnScreen(view, {600, 300}));
     const GridCursor place = view.Grid().Place();
     QCOMPARE(place.Row, 200);
@@ -279,7 +279,8 @@ class LogViewTest : public QObject {
     QVERIFY(view.Grid().Place() == place);
     // A settings file without the keys keeps the new-entry row of a fresh view.
     TLogView fresh(s.log, s.order);
-    fresh.ReadGridPlace(ProfileFile::FromText("station.INI", ""));
+    ProfileFile empty = ProfileFile::FromText("station.INI", "");
+    fresh.KeepPlaceIn(&empty);
     QCOMPARE(fresh.Grid().Row(), 501);
   }
 

@@ -49,7 +49,11 @@ TWkdCfmView::TWkdCfmView(WaitBox& waitBox, QWidget* parent)
   LayOut();
 }
 
-TWkdCfmView::~TWkdCfmView() = default;
+TWkdCfmView::~TWkdCfmView() {
+  if (!settings_) return;
+  grid_->WritePlace(*settings_, kSection);
+  settings_->WriteString(kSection, SJ("順序"), tally_.RowOrderText());
+}
 
 void TWkdCfmView::LayOut() {
   // Row height "Mg" + 2; the band column six "W" + 4, every other column twelve "W" + 4.
@@ -67,15 +71,12 @@ void TWkdCfmView::Repaint() {
   grid_->verticalHeader()->viewport()->update();
 }
 
-void TWkdCfmView::ReadGridPlace(const ProfileFile& ini) {
-  grid_->ReadPlace(ini, kSection);
-  tally_.SetRowOrderText(ini.ReadString(kSection, SJ("順序"), ""));
+void TWkdCfmView::KeepPlaceIn(ProfileFile* ini) {
+  settings_ = ini;
+  if (!settings_) return;
+  grid_->ReadPlace(*settings_, kSection);
+  tally_.SetRowOrderText(settings_->ReadString(kSection, SJ("順序"), ""));
   Repaint();
-}
-
-void TWkdCfmView::WriteGridPlace(ProfileFile& ini) const {
-  grid_->WritePlace(ini, kSection);
-  ini.WriteString(kSection, SJ("順序"), tally_.RowOrderText());
 }
 
 void TWkdCfmView::Recount(const TJccList& list) {

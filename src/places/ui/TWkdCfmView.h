@@ -31,11 +31,10 @@ class TWkdCfmView : public QWidget, public MarkNotes {
   DrawGrid& Grid() { return *grid_; }
   QTabBar& Tabs() { return *tabs_; }
 
-  // Section "WkdCfmView" of the settings file: the grid's cursor and the band rows' order
-  // ("順序"; anything but the 16 slots each once gives 0 to 15). Read at creation, written
-  // when the window goes.
-  void ReadGridPlace(const ProfileFile& ini);
-  void WriteGridPlace(ProfileFile& ini) const;
+  // The grid's cursor and the band rows' order ("順序"; anything but the 16 slots each once
+  // gives 0 to 15) live in section "WkdCfmView" of this settings file: read now, written
+  // when the window goes. The file must outlive the window.
+  void KeepPlaceIn(ProfileFile* ini);
 
   // Rebuilds every counter from the list's marks, with the wait message.
   void Recount(const TJccList& list);
@@ -65,6 +64,7 @@ class TWkdCfmView : public QWidget, public MarkNotes {
   std::unique_ptr<WkdCfmGridModel> model_;
   QTabBar* tabs_;
   DrawGrid* grid_;
+  ProfileFile* settings_ = nullptr;
 };
 
 }  // namespace zurozi

@@ -157,21 +157,22 @@ class WkdCfmViewTest : public QObject {
     ProfileFile ini = ProfileFile::FromText("station.INI", "");
     {
       TWkdCfmView tally(s.waitBox);
+      tally.KeepPlaceIn(&ini);
       tally.Tally().MoveRow(16, 1);
       tally.Grid().SetPlace({4, 3, 1, 1});
-      tally.WriteGridPlace(ini);
-    }
+    }  // the window goes
     TWkdCfmView tally(s.waitBox);
-    tally.ReadGridPlace(ini);
+    tally.KeepPlaceIn(&ini);
     QCOMPARE(tally.Tally().RowOrderText(), std::string("15,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14"));
     QCOMPARE(tally.Grid().GridModel()->CellText(1, 0), QString::fromUtf8("   ALL"));
     QCOMPARE(tally.Grid().Row(), 4);
     QCOMPARE(tally.Grid().Col(), 3);
 
     // A stored order of 15 items gives the order 0 to 15.
+    ProfileFile short15 = ProfileFile::FromText(
+        "station.INI", SJ("[WkdCfmView]\n順序=15,0,1,2,3,4,5,6,7,8,9,10,11,12,13\n"));
     TWkdCfmView other(s.waitBox);
-    other.ReadGridPlace(ProfileFile::FromText(
-        "station.INI", SJ("[WkdCfmView]\n順序=15,0,1,2,3,4,5,6,7,8,9,10,11,12,13\n")));
+    other.KeepPlaceIn(&short15);
     QCOMPARE(other.Tally().RowOrderText(), std::string("0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15"));
   }
 
