@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "cli/BatchLog.h"
 #include "cli/CliCommand.h"
 #include "cli/CliSupport.h"
 #include "cli/StationProfile.h"
 #include "common/Messages.h"
 #include "common/ZError.h"
-#include "logstore/ByteSource.h"
 #include "logstore/TLog.h"
 #include "printing/CardRun.h"
 #include "printing/LayoutFile.h"
@@ -79,12 +79,10 @@ int Print(const std::vector<std::string>& argsIn) {
   if (mode != "normal" && mode != "test") throw UsageError("--mode is normal or test");
   EnsureGuiApplication();
 
-  NullProgress progress;
-  BatchPrompter prompter;
-  TLog log(progress, prompter);
-  { FileSource probe(logPath); }  // raises "<path> を開けません。" for a missing file
-  if (log.Load(logPath, false) != TLog::LoadResult::Loaded || prompter.warnings > 0)
-    throw ZError(msg::PathText(logPath) + SJ(" を最後まで読み込めませんでした。"));
+  BatchLog batch(logPath);
+  TLog& log = batch.log;
+  BatchPrompter& prompter = batch.prompter;
+  NullProgress& progress = batch.progress;
 
   const std::string call = text::UpperAscii(stationCall.value_or(StemOf(logPath)));
   const ProfileFile ini(FolderOf(logPath) + "/" + call + ".INI");

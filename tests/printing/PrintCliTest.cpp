@@ -3,13 +3,13 @@
 // the pages can be looked at.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "PrintingFixtures.h"
 #include "printing/CommandCatalogue.h"
 #include "printing/LayoutFile.h"
+#include "support/CliRun.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
 #include "text/Cp932Convert.h"
@@ -17,23 +17,8 @@
 namespace zurozi::printing {
 namespace {
 
+using testing::RunCli;
 using testing::TextItem;
-
-struct Result {
-  int status;
-  std::string out;
-};
-
-Result RunCli(const std::string& args) {
-  const std::string cli = std::string(std::getenv("ZUROZI_BUILD_DIR")) + "/zurozi-cli";
-  Result r{-1, ""};
-  FILE* pipe = popen((cli + " " + args + " 2>&1").c_str(), "r");
-  if (!pipe) return r;
-  char buf[256];
-  while (std::fgets(buf, sizeof buf, pipe)) r.out += buf;
-  r.status = pclose(pipe);
-  return r;
-}
 
 int PdfPages(const std::string& path) {
   const std::string pdf = testing::ReadFile(path);
@@ -135,7 +120,7 @@ PrintLayout LogLayout() {
 TEST(PrintCliTest, CardsAndLogSheetsToPdf) {
   const std::string dir = std::string(std::getenv("ZUROZI_BUILD_DIR")) + "/print-e2e";
   std::filesystem::create_directories(dir);
-  ASSERT_EQ(RunCli("gen 60 " + dir + "/JA1ZZZ.RVK").status, 0);
+  ASSERT_EQ(RunCli("gen 60 " + dir + "/JA1ZZZ.RVK").first, 0);
   testing::WriteFile(dir + "/JA1ZZZ.INI",
                      text::Utf8ToCp932("[Environment]\r\n当方名前=山田 太郎\r\n"
                                        "当方住所=東京都千代田区丸の内1-1\r\n"));
@@ -144,22 +129,20 @@ TEST(PrintCliTest, CardsAndLogSheetsToPdf) {
   ASSERT_TRUE(SaveLayout(card, dir + "/CARD.PRT", prompter));
   ASSERT_TRUE(SaveLayout(sheet, dir + "/LOG.PRL", prompter));
 
-  Result cards = RunCli("print cards " + dir + "/JA1ZZZ.RVK " + dir + "/CARD.PRT " + dir +
+  const auto [cardStatus, cardOut] = RunCli("print cards " + dir + "/JA1ZZZ.RVK " + dir + "/CARD.PRT " + dir +
                      "/cards.pdf --range 1-6");
-  ASSERT_EQ(cards.status, 0) << cards.out;
+  ASSERT_EQ(cardStatus, 0);
   const int cardPages = PdfPages(dir + "/cards.pdf");
   EXPECT_GE(cardPages, 1);
   EXPECT_LE(cardPages, 6);
-  EXPECT_NE(cards.out.find("pages " + std::to_string(cardPages)), std::string::npos) << cards.out;
+  EXPECT_EQ(cardOut, "pages " + std::to_string(cardPages) + "\n");
 
-  Result sheets = RunCli("print log " + dir + "/JA1ZZZ.RVK " + dir + "/LOG.PRL " + dir + "/log.pdf");
-  ASSERT_EQ(sheets.status, 0) << sheets.out;
+  ASSERT_EQ(RunCli("print log " + dir + "/JA1ZZZ.RVK " + dir + "/LOG.PRL " + dir + "/log.pdf").first, 0);
   EXPECT_GE(PdfPages(dir + "/log.pdf"), 2);  // about 57 listed QSOs on 40 lines
 
-  Result wrong = RunCli("print cards " + dir + "/JA1ZZZ.RVK " + dir + "/NONE.PRT " + dir + "/x.pdf");
-  EXPECT_NE(wrong.status, 0);
-  Result usage = RunCli("print card " + dir + "/JA1ZZZ.RVK " + dir + "/CARD.PRT " + dir + "/x.pdf");
-  EXPECT_NE(usage.status, 0);
+  EXPECT_EQ(RunCli("print cards " + dir + "/JA1ZZZ.RVK " + dir + "/NONE.PRT " + dir + "/x.pdf").first, 1);
+  EXPECT_EQ(RunCli("print card " + dir + "/JA1ZZZ.RVK " + dir + "/CARD.PRT " + dir + "/x.pdf").first, 2);
+  EXPECT_FALSE(testing::FileExists(dir + "/x.pdf"));
 }
 
 }  // namespace
