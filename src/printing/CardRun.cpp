@@ -7,6 +7,7 @@
 #include "printing/ItemPainter.h"
 #include "printing/RecordRules.h"
 #include "printing/RenderCommand.h"
+#include "printing/RunSelection.h"
 #include "text/Cp932Convert.h"
 
 namespace zurozi::printing {
@@ -40,22 +41,13 @@ PrintList BuildCardList(const CardRunInput& in, Progress& progress) {
     if (in.single) list.Add("", in.single);
     return list;
   }
-  const int count = static_cast<int>(in.log.Count());
-  const int first = std::max(in.options.StartPos, 1) - 1;
-  const int last = (in.options.EndPos <= 0 ? count : std::min(in.options.EndPos, count)) - 1;
-  if (first > last) return list;
-  progress.start(SJ("印刷リスト作成"), first, last);
-  for (int i = first; i <= last; ++i) {
-    TLogItem* r = in.log.Get(static_cast<std::size_t>(i));
-    progress.progress(i);
-    if (!TakesRecord(*r, in.options)) continue;
-    if (in.mode == CardSelected || in.mode == CardSelectedNot) {
-      const bool match = in.templ && in.templ->Matches(*r);
-      if (match != (in.mode == CardSelected)) continue;
-    }
-    list.Add(CardKey(*r), r);
-  }
-  progress.hide();
+  const bool selected = in.mode == CardSelected || in.mode == CardSelectedNot;
+  WalkPositions(in.log, in.options.StartPos, in.options.EndPos, progress, [&](TLogItem* r) {
+    if (TakesRecord(*r, in.options) &&
+        (!selected || TemplateSelects(in.templ, *r, in.mode == CardSelectedNot)))
+      list.Add(CardKey(*r), r);
+    return true;
+  });
   return list;
 }
 

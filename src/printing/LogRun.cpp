@@ -9,6 +9,7 @@
 #include "printing/ItemPainter.h"
 #include "printing/RecordRules.h"
 #include "printing/RenderCommand.h"
+#include "printing/RunSelection.h"
 #include "text/Cp932Bytes.h"
 #include "text/Cp932Convert.h"
 
@@ -184,24 +185,14 @@ PrintList BuildLogList(const LogRunInput& in, int linesPerPage, Progress& progre
     for (int i = count - 1; i >= 0 && list.Count() < page; --i) offer(in.log.Get(i));
     return list;
   }
-  const int first = std::max(in.options.StartPos, 1) - 1;
-  const int last = (in.options.EndPos <= 0 ? count : std::min(in.options.EndPos, count)) - 1;
-  if (first > last) return list;
   const bool selected = mode == LogSelected || mode == LogSelectedNot;
   const std::size_t most = selected && in.options.CheckMaxItems
                                ? static_cast<std::size_t>(std::max(1, in.options.MaxItems))
                                : static_cast<std::size_t>(-1);
-  progress.start(SJ("印刷リスト作成"), first, last);
-  for (int i = first; i <= last && list.Count() < most; ++i) {
-    progress.progress(i);
-    TLogItem* r = in.log.Get(static_cast<std::size_t>(i));
-    if (selected) {
-      const bool match = in.templ && in.templ->Matches(*r);
-      if (match != (mode == LogSelected)) continue;
-    }
-    offer(r);
-  }
-  progress.hide();
+  WalkPositions(in.log, in.options.StartPos, in.options.EndPos, progress, [&](TLogItem* r) {
+    if (!selected || TemplateSelects(in.templ, *r, mode == LogSelectedNot)) offer(r);
+    return list.Count() < most;
+  });
   return list;
 }
 

@@ -13,7 +13,7 @@ using testing::Qso;
 using testing::TextItem;
 using Texts = std::vector<std::vector<std::string>>;
 
-class CardRunTest : public ::testing::Test {
+class CardRunTest : public ::testing::Test, protected testing::FakePrintServices {
  protected:
   CardRunTest() : log(progress, prompter) {
     station.OwnCall = "JA1ZZZ";
@@ -29,12 +29,6 @@ class CardRunTest : public ::testing::Test {
         ComposeCards(list.Sorted(), layout, station, options, target.Metrics(), progress));
   }
 
-  testing::FakePrompter prompter;
-  testing::FakeProgress progress;
-  testing::FakeWaitBox waitBox;
-  testing::FakeClock clock;
-  testing::RecordingTarget target;
-  PrintServices services{prompter, progress, waitBox, clock, target};
   TLog log;
   PrintLayout layout;
   PrintStation station;

@@ -14,7 +14,7 @@ namespace {
 using testing::Qso;
 using testing::TextItem;
 
-class LogRunTest : public ::testing::Test {
+class LogRunTest : public ::testing::Test, protected testing::FakePrintServices {
  protected:
   LogRunTest() : log(progress, prompter) {
     station.OwnCall = "JA1ZZZ";
@@ -45,12 +45,6 @@ class LogRunTest : public ::testing::Test {
     return ComposeLogPages(Listed(), layout, station, target.metrics, clock.now(), progress);
   }
 
-  testing::FakePrompter prompter;
-  testing::FakeProgress progress;
-  testing::FakeWaitBox waitBox;
-  testing::FakeClock clock;
-  testing::RecordingTarget target;
-  PrintServices services{prompter, progress, waitBox, clock, target};
   TLog log;
   PrintLayout layout;
   PrintStation station;

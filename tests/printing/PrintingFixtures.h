@@ -10,9 +10,11 @@
 #include "logstore/TLog.h"
 #include "printing/DisplayList.h"
 #include "printing/PrintLayout.h"
+#include "printing/PrintServices.h"
 #include "printing/ReportTarget.h"
 #include "printing/TPrnCommand.h"
 #include "printing/TextMeasurer.h"
+#include "support/Fakes.h"
 
 namespace zurozi::testing {
 
@@ -46,6 +48,16 @@ class RecordingTarget : public printing::ReportTarget {
     printed.push_back(range);
     pagesSeen = doc.PageCount();
   }
+};
+
+// The stand-ins a print run talks to, bundled.
+struct FakePrintServices {
+  FakePrompter prompter;
+  FakeProgress progress;
+  FakeWaitBox waitBox;
+  FakeClock clock;
+  RecordingTarget target;
+  printing::PrintServices services{prompter, progress, waitBox, clock, target};
 };
 
 // The design context of the tests: own call JA1ZZZ, 2026-12-12 21:30, the fixed measurer.
