@@ -1,5 +1,6 @@
 // The layout file reader over arbitrary bytes: it must end in a layout or a ZError, never in
-// a crash, a hang or a huge allocation.
+// a crash, a hang or a huge allocation. Whatever was read is then drawn as a card and as a
+// log page, so that no stored value can make the drawing overflow.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -8,7 +9,9 @@
 #include "common/ZError.h"
 #include "logstore/ByteSource.h"
 #include "logstore/TReader.h"
+#include "printing/CardRun.h"
 #include "printing/LayoutFile.h"
+#include "printing/LogRun.h"
 
 namespace {
 
@@ -45,5 +48,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zurozi::printing::ReadLayout(layout, reader, ctx, prompter);
   } catch (const zurozi::ZError&) {
   }
+  using namespace zurozi::printing;
+  static zurozi::TLogItem record = [] {
+    zurozi::TLogItem r;
+    r.Call = "JA1ABC";
+    r.Date = "2024-05-03";
+    r.StaTime = "10:15";
+    r.HisQTH = "\x93\x8C\x8B\x9E";  // 東京
+    return r;
+  }();
+  static const PrintStation station;
+  zurozi::NullProgress progress;
+  const PageMetrics page = PageMetrics::EdgeToEdge(100, 148);
+  ComposeCards({&record}, layout, station, CardRunOptions{}, page, progress);
+  if (!layout.Columns.empty())
+    ComposeLogPages({&record, &record}, layout, station, page, ctx.now, progress);
   return 0;
 }

@@ -21,10 +21,8 @@ class ItemPainter {
   void BeginDoc(const std::string& title);
   void NewPage();
 
-  // The canvas point of a design position.
-  CanvasPoint At(int x, int y) const {
-    return {(x + shiftX_) * kCanvasScale, (y + shiftY_) * kCanvasScale};
-  }
+  // The canvas point of a design position (kept within the canvas's integer range).
+  CanvasPoint At(long long x, long long y) const;
 
   // Lines and rectangles, each with its own pen, its width (pen width − 1) × 4.
   void Shapes(const PrintLayout& layout);

@@ -18,6 +18,14 @@ namespace {
 
 // More rows than any page holds: a stored count beyond it is damage and is cut to it.
 constexpr int kMostRows = 1000;
+// Positions and sizes beyond a few hundred metres, pens and fonts beyond any real one, are
+// damage; they are cut so that drawing never overflows.
+constexpr int kMostUnits = 1000000;
+constexpr int kMostPenWidth = 1000;
+constexpr int kMostFontSize = 1000;
+constexpr int kMostLength = 0xFFFF;  // MaxLength is 16 bits
+
+int Units(TReader& r) { return std::clamp(r.ReadInteger(), -kMostUnits, kMostUnits); }
 
 void WriteItem(const TPrnCommand& item, TWriter& w) {
   w.WriteString("TPrnCommand");
@@ -80,7 +88,7 @@ std::unique_ptr<TPrnCommand> ReadItem(TReader& r, int v, const DesignContext& ct
   item->SetCommand(r.ReadInteger(), ctx.now);
   if (v > 5) item->Condition = r.ReadInteger();
   if (v <= 7 && item->Command() == CmdHisQTH) item->Condition = 1;
-  item->DefaultLength = r.ReadInteger();
+  item->DefaultLength = std::clamp(r.ReadInteger(), 0, kMostLength);
   if (v <= 2 && item->Command() == 255) item->SetCommand(CmdComment, ctx.now);
   if (v <= 5) {
     const int obsolete[][2] = {{55, 1}, {56, 2}, {69, 3}};
@@ -100,12 +108,12 @@ std::unique_ptr<TPrnCommand> ReadItem(TReader& r, int v, const DesignContext& ct
   const int maxLength = r.ReadInteger();
   item->SetMaxLength(maxLength);
   if (KeepsFullText(n)) item->FullText = ToFullWidth(item->HalfText);
-  item->Top = r.ReadInteger();
-  item->Left = r.ReadInteger();
+  item->Top = Units(r);
+  item->Left = Units(r);
   int keptWidth = 0, keptHeight = 0;
   if (v > 1) {
-    keptWidth = r.ReadInteger();
-    keptHeight = r.ReadInteger();
+    keptWidth = Units(r);
+    keptHeight = Units(r);
   }
   item->Zen = r.ReadBoolean();
   std::string mask = r.ReadString();
@@ -114,7 +122,7 @@ std::unique_ptr<TPrnCommand> ReadItem(TReader& r, int v, const DesignContext& ct
   item->SetMaxLength(maxLength);
   if (v > 6) {
     item->Pen.Color = static_cast<std::uint32_t>(r.ReadInteger());
-    item->Pen.Width = r.ReadInteger();
+    item->Pen.Width = std::clamp(r.ReadInteger(), 0, kMostPenWidth);
     item->Pen.Style = r.ReadInteger();
     item->Pen.Mode = r.ReadInteger();
     item->Brush.Color = static_cast<std::uint32_t>(r.ReadInteger());
@@ -122,7 +130,7 @@ std::unique_ptr<TPrnCommand> ReadItem(TReader& r, int v, const DesignContext& ct
   }
   if (v > 9) item->Font.Charset = r.ReadInteger();
   item->Font.Name = r.ReadString();
-  item->Font.Size = r.ReadInteger();
+  item->Font.Size = std::clamp(r.ReadInteger(), -kMostFontSize, kMostFontSize);
   item->Font.Color = static_cast<std::uint32_t>(r.ReadInteger());
   item->Font.Pitch = r.ReadInteger();
   item->Font.Style = v > 2 ? r.ReadInteger() : FontStyleFromLetters(r.ReadString());
@@ -136,13 +144,15 @@ std::unique_ptr<TPrnCommand> ReadItem(TReader& r, int v, const DesignContext& ct
   if (item->Kind == KindImage) {
     auto image = std::make_unique<TPrnImage>();
     image->ReadComponent(r);
+    image->Width = std::clamp(image->Width, -kMostUnits, kMostUnits);
+    image->Height = std::clamp(image->Height, -kMostUnits, kMostUnits);
     image->NaturalWidth = image->Width;
     image->NaturalHeight = image->Height;
     if (v > 8) {
-      image->NaturalWidth = r.ReadInteger();
-      image->NaturalHeight = r.ReadInteger();
-      image->Width = r.ReadInteger();
-      image->Height = r.ReadInteger();
+      image->NaturalWidth = Units(r);
+      image->NaturalHeight = Units(r);
+      image->Width = Units(r);
+      image->Height = Units(r);
     }
     item->Width = image->Width;
     item->Height = image->Height;
@@ -188,8 +198,8 @@ bool ReadLayout(PrintLayout& layout, TReader& r, const DesignContext& ctx, Promp
   }
   r.ReadListEnd();
   if (v > 1) {
-    layout.Grid.Left = r.ReadInteger();
-    layout.Grid.Top = r.ReadInteger();
+    layout.Grid.Left = Units(r);
+    layout.Grid.Top = Units(r);
     r.ReadListBegin();
     while (!r.EndOfList()) {
       ReadItemClass(r);

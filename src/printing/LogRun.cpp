@@ -88,14 +88,14 @@ class LogPageWriter {
   }
 
  private:
-  int RowTop(int r) const { return layout_.Grid.Top + r * (rowHeight_ + 1); }
+  long long RowTop(int r) const { return layout_.Grid.Top + 1LL * r * (rowHeight_ + 1); }
 
   void Row(int r, const TLogItem* record) {
-    int border = layout_.Grid.Left;
-    const int cellBottom = RowTop(r) + 1 + rowHeight_;
+    long long border = layout_.Grid.Left;
+    const long long cellBottom = RowTop(r) + 1 + rowHeight_;
     for (std::size_t c = 0; c < layout_.Columns.size(); ++c) {
       const TPrnCommand& col = *layout_.Columns[c];
-      const int cellLeft = border + 1, cellRight = cellLeft + layout_.ColumnWidth(c);
+      const long long cellLeft = border + 1, cellRight = cellLeft + layout_.ColumnWidth(c);
       border = cellRight;
       std::string value;
       if (!record) value = col.Title;
@@ -114,17 +114,17 @@ class LogPageWriter {
 
   void Rules() {
     DisplayList& canvas = painter_.Canvas();
-    const int top = layout_.Grid.Top, bottom = RowTop(rows_);
-    int border = layout_.Grid.Left;
+    const long long top = layout_.Grid.Top, bottom = RowTop(rows_);
+    long long border = layout_.Grid.Left;
     for (std::size_t c = 0; c < layout_.Columns.size(); ++c) {
-      const int right = border + 1 + layout_.ColumnWidth(c);
-      for (int x : {border, right}) {
+      const long long right = border + 1 + layout_.ColumnWidth(c);
+      for (long long x : {border, right}) {
         canvas.MoveTo(painter_.At(x, top));
         canvas.LineTo(painter_.At(x, bottom));
       }
       border = right;
     }
-    const int left = layout_.Grid.Left, right = border;
+    const long long left = layout_.Grid.Left, right = border;
     for (int r = 0; r <= rows_; ++r) {
       const bool strong = r == 0 || r == rows_ || (r - 1) % 10 == 0;
       painter_.SetPenWidth(strong ? kCanvasScale : 0);
