@@ -6,7 +6,6 @@
 #include "cli/BatchLog.h"
 #include "cli/CliCommand.h"
 #include "cli/CliSupport.h"
-#include "cli/StationProfile.h"
 #include "common/Messages.h"
 #include "common/ZError.h"
 #include "logstore/TLog.h"
@@ -15,6 +14,8 @@
 #include "printing/LogRun.h"
 #include "printing/ui/paint/PdfReportTarget.h"
 #include "printing/ui/paint/QtTextMeasurer.h"
+#include "settings/ProfileFile.h"
+#include "settings/TSettings.h"
 #include "text/Cp932Bytes.h"
 #include "text/Cp932Convert.h"
 
@@ -86,7 +87,9 @@ int Print(const std::vector<std::string>& argsIn) {
 
   const std::string call = text::UpperAscii(stationCall.value_or(StemOf(logPath)));
   const ProfileFile ini(FolderOf(logPath) + "/" + call + ".INI");
-  const PrintStation station = ReadPrintStation(ini, call);
+  TSettings settings;
+  settings.LoadSettings(ini);
+  const PrintStation station = PrintStationOf(settings, call);
 
   SystemClock clock;
   QtTextMeasurer measurer;
@@ -105,7 +108,7 @@ int Print(const std::vector<std::string>& argsIn) {
     if (range) std::tie(options.StartPos, options.EndPos) = ParseRange(*range);
     options.DownOrder = down || ini.ReadBool("Environment", "Downto", false);
     options.PrintZero = ini.ReadBool("Environment", "PrintZero", false);
-    TLogItem testRecord = ReadRecordSection(ini, SJ("テスト印刷"));
+    TLogItem testRecord = settings.TestPrintRecord;
     testRecord.RecNo = static_cast<std::int32_t>(log.Count()) + 1;
     CardRunInput input{log, mode == "test" ? CardTest : CardNormal, options, nullptr, &testRecord, {}};
     outcome = RunCards(input, layout, station, services);

@@ -1,10 +1,14 @@
 // The own station's values and the settings that printed values depend on, as one plain
-// object that the settings fill in for a run.
+// object filled from the settings for a run.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
+
+namespace zurozi {
+class TSettings;
+}
 
 namespace zurozi::printing {
 
@@ -22,5 +26,8 @@ struct PrintStation {
   // Own rig and antenna per band slot 0 to 14, at home and when portable.
   std::vector<std::string> Rig, Ant, OutRig, OutAnt;
 };
+
+// The values of the live settings, with the operator's own call sign.
+PrintStation PrintStationOf(const TSettings& settings, std::string ownCall);
 
 }  // namespace zurozi::printing

@@ -3,12 +3,13 @@
 #include <cstdio>
 
 #include "common/ZError.h"
+#include "entry/CallSign.h"
 #include "logstore/DateTimeText.h"
 #include "logstore/RecordText.h"
+#include "places/BandIndex.h"
 #include "printing/CommandCatalogue.h"
 #include "printing/DateMask.h"
 #include "printing/PrintText.h"
-#include "printing/RecordRules.h"
 #include "text/Cp932Bytes.h"
 #include "text/Cp932Convert.h"
 

@@ -4,6 +4,7 @@
 
 #include "PrintingFixtures.h"
 #include "printing/RenderCommand.h"
+#include "settings/TSettings.h"
 #include "text/Cp932Convert.h"
 
 namespace zurozi::printing {
@@ -119,6 +120,36 @@ TEST(ClubConditionTest, ClubStations) {
     r.Call = call;
     EXPECT_EQ(ConditionHolds(3, r), club) << call;
   }
+}
+
+}  // namespace
+}  // namespace zurozi::printing
+
+namespace zurozi::printing {
+namespace {
+
+TEST(PrintStationTest, TakesTheSettingsInCommandOrder) {
+  TSettings settings;
+  settings.EditSSB = "USB,LSB";
+  settings.EditAM = "DSB";
+  settings.MyAddress = "X";
+  settings.Rig.Items.assign(15, "");
+  settings.Rig.Items[2] = "FT-817";
+  const PrintStation st = PrintStationOf(settings, "JA1ZZZ");
+  TLogItem r;
+  r.EmType = "LSB";
+  r.Freq = "7.1";
+  const RenderContext ctx{st, LayoutUse::Log, false};
+  auto value = [&](int n) {
+    auto item = TPrnCommand::Create(n, KindText, testing::TestDesign());
+    item->HalfText = "*";
+    return PrintedValue(r, *item, ctx);
+  };
+  EXPECT_EQ(value(12), "*");  // SSB
+  EXPECT_EQ(value(13), "");   // AM
+  EXPECT_EQ(value(30), "FT-817");
+  EXPECT_EQ(value(75), "X");
+  EXPECT_EQ(value(4), "JA1ZZZ ");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "printing/RecordRules.h"
+#include "printing/SortKeys.h"
 
 namespace zurozi::printing {
 namespace {
@@ -23,15 +23,6 @@ TEST(DateSortKeyTest, UtcRecordsSortInJst) {
   EXPECT_EQ(DateSortKey(r), "2024-05-0408:30");
   r.Date = "garbage";
   EXPECT_EQ(DateSortKey(r), "garbage23:30");
-}
-
-TEST(BandIndexTest, Slots) {
-  const std::pair<const char*, int> cases[] = {
-      {"1.9", 0},   {"3.5", 1},     {"7.05", 2},   {"10.1", 3},   {"29.6", 8},  {"54", 9},
-      {"145.0", 10}, {"439.9", 11}, {"1200", 12},  {"1295.04", 12}, {"2449", 13}, {"5600", 14},
-      {"5759", 14},  {"1230", -1},  {"5620", -1},  {"", -1},      {"abc", -1},  {"-7", -1},
-      {" 21 ", 6}};
-  for (const auto& [freq, slot] : cases) EXPECT_EQ(BandIndex(freq).value_or(-1), slot) << freq;
 }
 
 }  // namespace
