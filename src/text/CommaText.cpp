@@ -43,6 +43,9 @@ std::string JoinCommaText(const std::vector<std::string>& items) {
 
 std::vector<std::string> SplitCommaText(std::string_view text) {
   std::vector<std::string> items;
+  // A NUL byte ends the text: it is neither a blank nor part of an item, and reading on past
+  // it would never advance.
+  text = text.substr(0, text.find('\0'));
   std::size_t pos = 0;
   while (pos < text.size() && IsBlank(text[pos])) ++pos;
   if (pos >= text.size()) return items;
