@@ -1,0 +1,88 @@
+#include "logstore/CsvLine.h"
+
+#include <array>
+#include <vector>
+
+#include "logstore/ExchangeCodes.h"
+#include "logstore/RecordText.h"
+#include "text/CommaText.h"
+#include "text/Cp932Bytes.h"
+
+namespace zurozi {
+
+namespace {
+
+using TextMember = TLogItem::TextMember;
+
+// The plain text fields in their places (0-based); nullptr marks a coded field.
+constexpr std::array<TextMember, kCsvFieldCount> kFields = {
+    &TLogItem::Cross,   &TLogItem::Call,    &TLogItem::Stroke,   &TLogItem::JCCG,
+    &TLogItem::HisQTH,  &TLogItem::Grid,    &TLogItem::HisHome,  &TLogItem::HisName,
+    &TLogItem::HisRst,  &TLogItem::MyRst,   &TLogItem::Freq,     &TLogItem::EmType,
+    &TLogItem::OutPut,  &TLogItem::Date,    &TLogItem::StaTime,  &TLogItem::EndTime,
+    &TLogItem::JstUtc,  &TLogItem::Manager, &TLogItem::HisRig,   &TLogItem::HisAnt,
+    &TLogItem::Rmks,    &TLogItem::MyQTH,   &TLogItem::MyStroke, &TLogItem::MyJCCG,
+    &TLogItem::MyGrid,  &TLogItem::MyRig,   &TLogItem::MyAnt,    nullptr,
+    nullptr,            nullptr,            nullptr,             nullptr,
+    nullptr,            &TLogItem::CardRmks, &TLogItem::CalledBy};
+constexpr std::size_t kJstUtcField = 16;
+constexpr std::size_t kHisQrpField = 27;  // then my QRP, route, sent, received, excluded
+
+void AppendField(std::string& out, std::string_view field) {
+  if (field.empty()) return;
+  out += '"';
+  for (std::size_t i = 0; i < field.size();) {
+    const std::size_t len = text::CharLength(field, i);
+    if (field[i] == '"') out += '"';
+    out.append(field, i, len);
+    i += len;
+  }
+  out += '"';
+}
+
+// "QRP " for the lower bit, "QRPp" for the upper one (which wins), else four blanks.
+std::string_view QrpText(std::uint16_t qrpFlags, int lowBit) {
+  if (qrpFlags & (2u << lowBit)) return "QRPp";
+  if (qrpFlags & (1u << lowBit)) return "QRP ";
+  return "    ";
+}
+
+std::uint16_t QrpBits(const std::string& field, int lowBit) {
+  const std::string upper = text::UpperAscii(field);
+  if (upper == "QRP") return static_cast<std::uint16_t>(1u << lowBit);
+  if (upper == "QRPP") return static_cast<std::uint16_t>(2u << lowBit);
+  return 0;
+}
+
+}  // namespace
+
+void AppendCsvLine(std::string& out, const TLogItem& item) {
+  const char route = QslRouteLetter(item.QslRoute, 0);
+  const std::string_view coded[6] = {QrpText(item.QrpFlags, 0),
+                                     QrpText(item.QrpFlags, 2),
+                                     std::string_view(&route, 1),
+                                     item.QslFlags & QslSent ? "*" : " ",
+                                     item.QslFlags & QslReceived ? "*" : " ",
+                                     item.QslFlags & QslExcluded ? "*" : " "};
+  for (std::size_t f = 0; f < kFields.size(); ++f) {
+    if (f) out += ',';
+    AppendField(out, kFields[f] ? std::string_view(item.*kFields[f]) : coded[f - kHisQrpField]);
+  }
+  out += "\r\n";
+}
+
+void ReadCsvLine(std::string_view line, TLogItem& item) {
+  std::vector<std::string> fields = text::SplitCommaText(line);
+  fields.resize(kCsvFieldCount);
+  for (auto& f : fields) f = text::TrimSpaces(f);
+  for (std::size_t f = 0; f < kFields.size(); ++f)
+    if (kFields[f] && f != kJstUtcField) item.*kFields[f] = std::move(fields[f]);
+  item.JstUtc = ZoneLetterOf(fields[kJstUtcField]);
+  item.QrpFlags = QrpBits(fields[kHisQrpField], 0) | QrpBits(fields[kHisQrpField + 1], 2);
+  ApplyRouteLetter(fields[kHisQrpField + 2], item);
+  const std::uint16_t marks[3] = {QslSent, QslReceived, QslExcluded};
+  for (int m = 0; m < 3; ++m)
+    if (!fields[kHisQrpField + 3 + m].empty()) item.QslFlags |= marks[m];
+}
+
+}  // namespace zurozi
