@@ -1,32 +1,23 @@
-// Opening a log for the batch commands that change it or search it.
+// A log loaded for a batch command: no progress box, messages to stderr. A missing, newer or
+// damaged file raises ZError (its message has gone to stderr), and reading leaves no copy of
+// a damaged file behind.
 #pragma once
 
 #include <string>
 
 #include "cli/CliSupport.h"
-#include "common/Interaction.h"
 #include "logstore/TLog.h"
 
 namespace zurozi::cli {
 
-// Loads the log; a missing, newer or damaged file is an error (its message has gone to
-// stderr), so that a batch command never saves over a log it could not read whole.
-void LoadWholeLog(TLog& log, const std::string& path, BatchPrompter& prompter);
+struct BatchLog {
+  NullProgress progress;
+  BatchPrompter prompter;
+  TLog log{progress, prompter};
 
-// Loads the log when the file exists; otherwise starts an empty log that will be saved
-// under that path.
-void LoadOrStartLog(TLog& log, const std::string& path, BatchPrompter& prompter);
-
-// The status panel of a batch run: nothing to show.
-class NullStatusPanel : public StatusPanel {
- public:
-  void set(const std::string& text) override { text_ = text; }
-  std::string text() const override { return text_; }
-  void save() override { saved_ = text_; }
-  void restore() override { text_ = saved_; }
-
- private:
-  std::string text_, saved_;
+  BatchLog() = default;
+  explicit BatchLog(const std::string& path) { Load(path); }
+  void Load(const std::string& path);
 };
 
 }  // namespace zurozi::cli

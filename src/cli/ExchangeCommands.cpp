@@ -1,4 +1,6 @@
 // zurozi-cli export and import: the log to and from the exchange formats.
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include "cli/BatchLog.h"
@@ -12,6 +14,15 @@
 namespace zurozi::cli {
 
 namespace {
+
+// Loads the log when its file exists; otherwise starts an empty log saved under that path.
+void LoadOrStart(BatchLog& batch, const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0)
+    batch.Load(path);
+  else
+    batch.log.SetLogPath(path);
+}
 
 ExportFormat ExportFormatOf(const std::string& name) {
   if (name == "csv") return ExportFormat::Csv;
@@ -36,10 +47,8 @@ int Export(const std::vector<std::string>& argsIn) {
   if (!format) throw UsageError("--format is needed");
   const ExportFormat exportFormat = ExportFormatOf(*format);
   ExpectArgs(args, 2);
-  NullProgress progress;
-  BatchPrompter prompter;
-  TLog log(progress, prompter);
-  LoadWholeLog(log, args[0], prompter);
+  BatchLog batch(args[0]);
+  TLog& log = batch.log;
   int first = 1, last = static_cast<int>(log.Count());
   if (range) ParseRange(*range, first, last);
   return ExportLogRange(log, args[1], exportFormat, first, last) ? 0 : 1;
@@ -51,16 +60,15 @@ int Import(const std::vector<std::string>& argsIn) {
   if (!format || (*format != "csv" && *format != "hamlog" && *format != "log"))
     throw UsageError("--format must be csv, hamlog or log");
   ExpectArgs(args, 2);
-  NullProgress progress;
-  BatchPrompter prompter;
-  TLog log(progress, prompter);
-  LoadOrStartLog(log, args[0], prompter);
+  BatchLog batch;
+  LoadOrStart(batch, args[0]);
+  TLog& log = batch.log;
   const std::size_t before = log.Count();
   bool complete = true;
   if (*format == "log") {
     { FileSource probe(args[1]); }  // a file that cannot be opened is an error, not nothing
     log.AppendFile(args[1]);
-    complete = prompter.warnings == 0;  // a newer version or damage was reported
+    complete = batch.prompter.warnings == 0;  // a newer version or damage was reported
   } else {
     SystemClock clock;
     complete = ImportTextFile(log, args[1], *format == "csv" ? TextFormat::Csv : TextFormat::Hamlog,

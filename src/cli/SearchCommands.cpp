@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "cli/BatchLog.h"
+#include "cli/BatchStatusPanel.h"
 #include "cli/CliCommand.h"
 #include "cli/CliSupport.h"
 #include "cli/RecordJson.h"
@@ -19,11 +20,9 @@ int Search(const std::vector<std::string>& argsIn) {
   const auto date = TakeOption(args, "date");
   if (!call == !date) throw UsageError("give one of --call and --date");
   ExpectArgs(args, 1);
-  NullProgress progress;
-  BatchPrompter prompter;
-  TLog log(progress, prompter);
-  LoadWholeLog(log, args[0], prompter);
-  NullStatusPanel status;
+  BatchLog batch(args[0]);
+  const TLog& log = batch.log;
+  BatchStatusPanel status;
   // Patterns on the command line are UTF-8; the log's texts are CP932.
   const SearchResult result = call ? SearchByCall(log, text::Utf8ToCp932(*call), status)
                                    : SearchByDate(log, text::Utf8ToCp932(*date), status);
@@ -37,12 +36,9 @@ int Sort(const std::vector<std::string>& argsIn) {
   const auto by = TakeOption(args, "by");
   if (!by || (*by != "call" && *by != "date")) throw UsageError("--by must be call or date");
   ExpectArgs(args, 1);
-  NullProgress progress;
-  BatchPrompter prompter;
-  TLog log(progress, prompter);
-  LoadWholeLog(log, args[0], prompter);
-  SortLog(log, *by == "call" ? SortOrder::ByCall : SortOrder::ByDate, progress);
-  return log.Save(false) ? 0 : 1;
+  BatchLog batch(args[0]);
+  SortLog(batch.log, *by == "call" ? SortOrder::ByCall : SortOrder::ByDate, batch.progress);
+  return batch.log.Save(false) ? 0 : 1;
 }
 
 CliCommandRegistration searchCommand(

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "support/CliRun.h"
 #include "support/TempDir.h"
 
 namespace zurozi {
@@ -12,11 +13,11 @@ namespace {
 
 class CliTest : public ::testing::Test {
  protected:
-  // Runs zurozi-cli with the arguments; stdout and stderr go to files in the folder.
+  // Runs zurozi-cli in the test's folder; standard output and error go to files there, since
+  // the messages of a stopped import are on standard error.
   int Cli(const std::string& args) {
-    const char* build = std::getenv("ZUROZI_BUILD_DIR");
-    const std::string command = "cd '" + dir.path() + "' && '" + (build ? build : ".") +
-                                "/zurozi-cli' " + args + " >out.txt 2>err.txt";
+    const std::string command = "cd '" + dir.path() + "' && '" + testing::CliPath() + "' " +
+                                args + " >out.txt 2>err.txt";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
