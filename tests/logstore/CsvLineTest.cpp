@@ -22,7 +22,7 @@ TLogItem Read(std::string_view line) {
 }
 
 TEST(CsvLine, AFullRecordComesBackWithoutMemoAndCards) {
-  TLogItem original = testing::FullRecord();
+  TLogItem original = testing::FilledContact();
   original.QslFlags |= QslExcluded | 0x0100;  // bits other than 0 to 2 are not carried
   const std::string line = LineOf(original);
   ASSERT_EQ(line.substr(line.size() - 2), "\r\n");

@@ -4,7 +4,7 @@
 
 namespace zurozi::testing {
 
-TLogItem FullRecord() {
+TLogItem FilledContact() {
   TLogItem r;
   r.Cross = "KH6";
   r.Call = "JA1ABC";

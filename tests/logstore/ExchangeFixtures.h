@@ -11,7 +11,7 @@ namespace zurozi::testing {
 
 // A contact with every field filled, Japanese texts included, QSL route Direct, card sent
 // and received, his QRPp and my QRP, in UTC, with a memo and one card image.
-TLogItem FullRecord();
+TLogItem FilledContact();
 
 // A record with the given call, date and start time; everything else empty.
 std::unique_ptr<TLogItem> Contact(const std::string& call, const std::string& date = "",

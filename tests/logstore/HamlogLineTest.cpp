@@ -32,7 +32,7 @@ std::string Cols(const std::string& line, std::size_t first, std::size_t last) {
 }
 
 TEST(HamlogLine, ColumnsOfAFullRecord) {
-  const TLogItem r = testing::FullRecord();
+  const TLogItem r = testing::FilledContact();
   const std::string line = LineOf(r);
   EXPECT_EQ(Cols(line, 1, 7), "JA1ABC ");
   EXPECT_EQ(Cols(line, 8, 10), "KH6");  // Cross then Stroke, cut at 3
@@ -65,7 +65,7 @@ TEST(HamlogLine, LongFieldsAreCutAtTheirWidthInBytes) {
 }
 
 TEST(HamlogLine, FieldsItCarriesComeBack) {
-  TLogItem original = testing::FullRecord();
+  TLogItem original = testing::FilledContact();
   original.Cross.clear();  // the format has one place for both
   TLogItem back = Read(LineOf(original));
   back.Normalize();
