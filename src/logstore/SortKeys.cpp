@@ -38,8 +38,7 @@ std::string DateSortKey(const TLogItem& item) {
   std::string key = date.substr(0, 10);
   key.append(time, 0, 8);
   if (key.size() > 18) key.resize(18);
-  if (key.empty()) key = " ";
-  return key;
+  return key.empty() ? std::string(1, ' ') : key;
 }
 
 std::string SortFold(std::string_view key) { return text::UpperAscii(key); }
