@@ -34,6 +34,18 @@ std::string CountText(std::size_t count) {
   return buf + SJ("件)");
 }
 
+// Each record lives apart in memory: asking for the flags and the searched field of a record
+// some places ahead lets the wait for memory overlap the comparisons.
+void PrefetchAhead(const TLog& log, std::size_t i, TLogItem::TextMember field) {
+  constexpr std::size_t kDistance = 16;
+  if (const TLogItem* ahead = log.Get(i + kDistance)) {
+    const char* text = reinterpret_cast<const char*>(&(ahead->*field));
+    __builtin_prefetch(ahead);
+    __builtin_prefetch(text);
+    __builtin_prefetch(text + sizeof(std::string) - 1);
+  }
+}
+
 std::string PatternTitle(const std::string& head, const SearchResult& r) {
   return head + " [" + r.pattern + "]" + CountText(r.records.size());
 }
@@ -52,6 +64,7 @@ SearchResult SearchByCall(const TLog& log, std::string_view entry, StatusPanel& 
     const WildPattern pattern(r.pattern);
     for (std::size_t i = 0; i < log.Count(); ++i) {
       TLogItem* item = log.Get(i);
+      PrefetchAhead(log, i, &TLogItem::Call);
       if (item->IsDeleted() || !pattern.Matches(item->Call)) continue;
       r.records.push_back(item);
       if (!item->HisHome.empty()) r.hisHome = item->HisHome;
@@ -70,6 +83,7 @@ SearchResult SearchByDate(const TLog& log, std::string_view entry, StatusPanel& 
     const WildPattern pattern(r.pattern);
     for (std::size_t i = 0; i < log.Count(); ++i) {
       TLogItem* item = log.Get(i);
+      PrefetchAhead(log, i, &TLogItem::Date);
       if (pattern.Matches(item->Date)) r.records.push_back(item);
     }
   }
