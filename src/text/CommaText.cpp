@@ -51,28 +51,31 @@ std::vector<std::string> SplitCommaText(std::string_view text) {
   if (pos >= text.size()) return items;
   while (true) {
     std::string item;
+    // Runs of bytes are appended at once: every line of a CSV import comes through here.
     if (pos < text.size() && text[pos] == '"') {
       ++pos;
+      std::size_t run = pos;
       while (pos < text.size()) {
         if (text[pos] == '"') {
+          item.append(text.substr(run, pos - run));
           if (pos + 1 < text.size() && text[pos + 1] == '"') {
             item += '"';
             pos += 2;
+            run = pos;
             continue;
           }
           ++pos;
+          run = pos;
           break;
         }
-        std::size_t len = CharLength(text, pos);
-        item.append(text.substr(pos, len));
-        pos += len;
+        pos += CharLength(text, pos);
       }
+      if (run < pos) item.append(text.substr(run, pos - run));  // no closing quote
     } else {
-      while (pos < text.size() && static_cast<unsigned char>(text[pos]) > 32 && text[pos] != ',') {
-        std::size_t len = CharLength(text, pos);
-        item.append(text.substr(pos, len));
-        pos += len;
-      }
+      const std::size_t run = pos;
+      while (pos < text.size() && static_cast<unsigned char>(text[pos]) > 32 && text[pos] != ',')
+        pos += CharLength(text, pos);
+      item.assign(text.substr(run, pos - run));
     }
     items.push_back(std::move(item));
     while (pos < text.size() && IsBlank(text[pos])) ++pos;

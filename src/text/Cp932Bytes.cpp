@@ -40,13 +40,18 @@ std::string TrimSpaces(std::string_view s) {
   std::size_t begin = 0, len = 0;
   while (SpaceAt(s, begin, len)) begin += len;
   // From the end: walk characters from the front so that a trailing 40 that is the second
-  // byte of some other double-byte character is never mistaken for a space.
+  // byte of some other double-byte character is never mistaken for a space. The walk is
+  // written out here because every imported field goes through it.
   std::size_t end = begin, lastKeep = begin;
-  while (end < s.size()) {
-    if (SpaceAt(s, end, len)) {
-      end += len;
+  const std::size_t size = s.size();
+  while (end < size) {
+    const unsigned char b = static_cast<unsigned char>(s[end]);
+    if (b == ' ') {
+      ++end;
+    } else if (b == 0x81 && end + 1 < size && static_cast<unsigned char>(s[end + 1]) == 0x40) {
+      end += 2;
     } else {
-      end += CharLength(s, end);
+      end += IsLeadByte(b) && end + 1 < size ? 2 : 1;
       lastKeep = end;
     }
   }
