@@ -47,6 +47,16 @@ std::string_view QrpText(std::uint16_t qrpFlags, int lowBit) {
   return "    ";
 }
 
+// False when TrimSpaces would give the text back unchanged: it neither starts with a blank
+// or the first byte of a full-width blank nor ends with a blank or a second byte of one.
+// Most fields of an import are so, and are then not copied again.
+bool MayNeedTrim(const std::string& f) {
+  if (f.empty()) return false;
+  const auto first = static_cast<unsigned char>(f.front());
+  const auto last = static_cast<unsigned char>(f.back());
+  return first == ' ' || first == 0x81 || last == ' ' || last == 0x40;
+}
+
 std::uint16_t QrpBits(const std::string& field, int lowBit) {
   const std::string upper = text::UpperAscii(field);
   if (upper == "QRP") return static_cast<std::uint16_t>(1u << lowBit);
@@ -74,7 +84,8 @@ void AppendCsvLine(std::string& out, const TLogItem& item) {
 void ReadCsvLine(std::string_view line, TLogItem& item) {
   std::vector<std::string> fields = text::SplitCommaText(line);
   fields.resize(kCsvFieldCount);
-  for (auto& f : fields) f = text::TrimSpaces(f);
+  for (auto& f : fields)
+    if (MayNeedTrim(f)) f = text::TrimSpaces(f);
   for (std::size_t f = 0; f < kFields.size(); ++f)
     if (kFields[f] && f != kJstUtcField) item.*kFields[f] = std::move(fields[f]);
   item.JstUtc = ZoneLetterOf(fields[kJstUtcField]);

@@ -15,7 +15,10 @@ constexpr bool IsLeadByte(unsigned char b) {
 
 // Length in bytes of the character that starts at pos: 2 for a lead byte with a byte after
 // it, else 1. Half-width katakana (A1-DF) are single bytes.
-std::size_t CharLength(std::string_view s, std::size_t pos);
+// Inline: the text readers call it once per character.
+inline std::size_t CharLength(std::string_view s, std::size_t pos) {
+  return pos + 1 < s.size() && IsLeadByte(static_cast<unsigned char>(s[pos])) ? 2 : 1;
+}
 
 // The first at most maxBytes bytes of s, shortened by one more byte when the cut would keep
 // only the first half of a double-byte character.
