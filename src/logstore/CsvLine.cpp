@@ -1,7 +1,6 @@
 #include "logstore/CsvLine.h"
 
 #include <array>
-#include <vector>
 
 #include "logstore/ExchangeCodes.h"
 #include "logstore/RecordText.h"
@@ -82,18 +81,24 @@ void AppendCsvLine(std::string& out, const TLogItem& item) {
 }
 
 void ReadCsvLine(std::string_view line, TLogItem& item) {
-  std::vector<std::string> fields = text::SplitCommaText(line);
-  fields.resize(kCsvFieldCount);
-  for (auto& f : fields)
-    if (MayNeedTrim(f)) f = text::TrimSpaces(f);
-  for (std::size_t f = 0; f < kFields.size(); ++f)
-    if (kFields[f] && f != kJstUtcField) item.*kFields[f] = std::move(fields[f]);
-  item.JstUtc = ZoneLetterOf(fields[kJstUtcField]);
-  item.QrpFlags = QrpBits(fields[kHisQrpField], 0) | QrpBits(fields[kHisQrpField + 1], 2);
-  ApplyRouteLetter(fields[kHisQrpField + 2], item);
+  // The plain fields go straight into the record; the coded ones into their own strings.
+  std::string coded[7];  // JstUtc, then fields 28 to 33
+  text::SplitCommaTextInto(line, [&](std::size_t f) -> std::string* {
+    if (f >= kFields.size()) return nullptr;
+    if (f == kJstUtcField) return &coded[0];
+    if (!kFields[f]) return &coded[f - kHisQrpField + 1];
+    return &(item.*kFields[f]);
+  });
+  for (TextMember m : kFields)
+    if (m && MayNeedTrim(item.*m)) item.*m = text::TrimSpaces(item.*m);
+  for (std::string& c : coded)
+    if (MayNeedTrim(c)) c = text::TrimSpaces(c);
+  item.JstUtc = ZoneLetterOf(coded[0]);
+  item.QrpFlags = QrpBits(coded[1], 0) | QrpBits(coded[2], 2);
+  ApplyRouteLetter(coded[3], item);
   const std::uint16_t marks[3] = {QslSent, QslReceived, QslExcluded};
   for (int m = 0; m < 3; ++m)
-    if (!fields[kHisQrpField + 3 + m].empty()) item.QslFlags |= marks[m];
+    if (!coded[4 + m].empty()) item.QslFlags |= marks[m];
 }
 
 }  // namespace zurozi

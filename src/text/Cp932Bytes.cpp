@@ -30,17 +30,6 @@ bool SpaceAt(std::string_view s, std::size_t pos, std::size_t& len) {
 }
 }  // namespace
 
-namespace {
-// True when a character starts at pos, counting characters from begin (a character start):
-// the bytes just before pos that could be first bytes pair up from the front, so pos starts
-// a character exactly when their number is even.
-bool StartsCharacter(std::string_view s, std::size_t begin, std::size_t pos) {
-  std::size_t run = 0;
-  while (pos - run > begin && IsLeadByte(static_cast<unsigned char>(s[pos - run - 1]))) ++run;
-  return run % 2 == 0;
-}
-}  // namespace
-
 std::string TrimSpaces(std::string_view s) {
   std::size_t begin = 0, len = 0;
   while (SpaceAt(s, begin, len)) begin += len;
