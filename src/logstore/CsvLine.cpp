@@ -27,7 +27,13 @@ constexpr std::array<TextMember, kCsvFieldCount> kFields = {
 constexpr std::size_t kJstUtcField = 16;
 constexpr std::size_t kHisQrpField = 27;  // then my QRP, route, sent, received, excluded
 
+// A field between double quotes, inner quotes doubled. A first byte of a double-byte
+// character left alone at the end (a damaged text) is not written: the closing quote would
+// become its second byte, and the line would no longer read back.
 void AppendField(std::string& out, std::string_view field) {
+  if (!field.empty() && text::IsLeadByte(static_cast<unsigned char>(field.back())) &&
+      text::StartsCharacter(field, 0, field.size() - 1))
+    field.remove_suffix(1);
   if (field.empty()) return;
   out += '"';
   for (std::size_t i = 0; i < field.size();) {

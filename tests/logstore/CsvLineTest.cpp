@@ -126,3 +126,22 @@ TEST(CsvLine, ReadingRules) {
 
 }  // namespace
 }  // namespace zurozi
+
+namespace zurozi {
+namespace {
+
+TEST(CsvLine, ADamagedFieldEndingInHalfACharacterStillWritesALineThatReadsBack) {
+  TLogItem r;
+  r.Call = "JA1ABC\x93";  // the first byte of a double-byte character, alone at the end
+  r.Cross = "\x93";
+  std::string line;
+  AppendCsvLine(line, r);
+  TLogItem back;
+  ReadCsvLine(std::string_view(line).substr(0, line.size() - 2), back);
+  EXPECT_EQ(back.Cross, "");
+  EXPECT_EQ(back.Call, "JA1ABC");
+  EXPECT_EQ(text::SplitCommaText(line).size(), 35u);
+}
+
+}  // namespace
+}  // namespace zurozi
