@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,17 @@ inline const std::string& GeneratedLogFile(long n) {
   for (long i = 0; i < n; ++i) log.Append(gen.Next());
   log.WriteTo("", path, false);
   return files[n] = path;
+}
+
+// The generated log of n records, loaded once and kept for the benchmarks that only read it.
+inline const TLog& LoadedLog(long n) {
+  static std::map<long, std::unique_ptr<TLog>> logs;
+  auto& log = logs[n];
+  if (!log) {
+    log = std::make_unique<TLog>(progress, prompter);
+    log->Load(GeneratedLogFile(n));
+  }
+  return *log;
 }
 
 // The floor: the file's bytes read through a 1 MiB buffer; yields the byte count.

@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <memory>
 
 #include "BenchSupport.h"
 #include "common/AtomicFile.h"
@@ -18,15 +17,6 @@ using namespace zurozi::bench;
 
 constexpr long kRecords = 1000000;
 
-const TLog& SourceLog() {
-  static std::unique_ptr<TLog> log = [] {
-    auto l = std::make_unique<TLog>(progress, prompter);
-    l->Load(GeneratedLogFile(kRecords));
-    return l;
-  }();
-  return *log;
-}
-
 std::string TextFile(ExportFormat format) {
   return format == ExportFormat::Csv ? "/tmp/zurozi-bench-1M.csv" : "/tmp/zurozi-bench-1M.ham";
 }
@@ -36,7 +26,7 @@ const std::string& ExportedFile(ExportFormat format) {
   static std::map<ExportFormat, std::string> files;
   auto it = files.find(format);
   if (it != files.end()) return it->second;
-  ExportLogRange(SourceLog(), TextFile(format), format, 1, kRecords);
+  ExportLogRange(LoadedLog(kRecords), TextFile(format), format, 1, kRecords);
   return files[format] = TextFile(format);
 }
 
@@ -57,7 +47,7 @@ void BM_WriteTextBytes(benchmark::State& state, ExportFormat format) {
 }
 
 void BM_Export(benchmark::State& state, ExportFormat format) {
-  const TLog& log = SourceLog();
+  const TLog& log = LoadedLog(kRecords);
   const std::string out = TextFile(format) + ".out";
   for (auto _ : state) ExportLogRange(log, out, format, 1, kRecords);
   const std::size_t size = ReadBytes(out);

@@ -23,19 +23,9 @@ class QuietPanel : public StatusPanel {
   void restore() override {}
 };
 
-// The log loaded once for the searches.
-const TLog& SearchLog() {
-  static std::unique_ptr<TLog> log = [] {
-    auto l = std::make_unique<TLog>(progress, prompter);
-    l->Load(GeneratedLogFile(kRecords));
-    return l;
-  }();
-  return *log;
-}
-
 // The floor of a search: one pass over the log reading each record's Call.
 void BM_TouchCalls(benchmark::State& state) {
-  const TLog& log = SearchLog();
+  const TLog& log = LoadedLog(kRecords);
   for (auto _ : state) {
     std::size_t sum = 0;
     for (std::size_t i = 0; i < log.Count(); ++i) sum += log.Get(i)->Call.size();
@@ -44,33 +34,35 @@ void BM_TouchCalls(benchmark::State& state) {
   SetRates(state, kRecords, 0);
 }
 
-void BM_SearchByCall(benchmark::State& state) {
-  const TLog& log = SearchLog();
+// One search run over and over; "found" is the size of its result.
+template <typename RunSearch>
+void SearchBenchmark(benchmark::State& state, RunSearch run) {
+  const TLog& log = LoadedLog(kRecords);
   QuietPanel panel;
   std::size_t found = 0;
-  for (auto _ : state) found = SearchByCall(log, "JA1*", panel).records.size();
+  for (auto _ : state) found = run(log, panel).records.size();
   state.counters["found"] = static_cast<double>(found);
   SetRates(state, kRecords, 0);
+}
+
+void BM_SearchByCall(benchmark::State& state) {
+  SearchBenchmark(state, [](const TLog& log, StatusPanel& panel) {
+    return SearchByCall(log, "JA1*", panel);
+  });
 }
 
 void BM_SearchByDate(benchmark::State& state) {
-  const TLog& log = SearchLog();
-  QuietPanel panel;
-  std::size_t found = 0;
-  for (auto _ : state) found = SearchByDate(log, "*-03-12", panel).records.size();
-  state.counters["found"] = static_cast<double>(found);
-  SetRates(state, kRecords, 0);
+  SearchBenchmark(state, [](const TLog& log, StatusPanel& panel) {
+    return SearchByDate(log, "*-03-12", panel);
+  });
 }
 
 void BM_SearchByTemplate(benchmark::State& state) {
-  const TLog& log = SearchLog();
-  QuietPanel panel;
   TLogItem conditions;
   conditions.Rmks = "*QRP*";
-  std::size_t found = 0;
-  for (auto _ : state) found = SearchByTemplate(log, conditions, false, panel).records.size();
-  state.counters["found"] = static_cast<double>(found);
-  SetRates(state, kRecords, 0);
+  SearchBenchmark(state, [&conditions](const TLog& log, StatusPanel& panel) {
+    return SearchByTemplate(log, conditions, false, panel);
+  });
 }
 
 // Each sort starts from the generated log as loaded (not yet sorted, deleted records in).
