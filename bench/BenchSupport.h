@@ -1,5 +1,5 @@
-// What the search, sort and exchange benchmarks share: a generated log file per size, a
-// prompter that answers nothing, the file floor, and the rate counters.
+// What the search, sort and exchange benchmarks share: a generated log file per size and
+// the log loaded from it, the file floor, and the rate counters.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -8,27 +8,18 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/Interaction.h"
+#include "common/NullInteraction.h"
 #include "logstore/SyntheticLog.h"
 #include "logstore/TLog.h"
 
 namespace zurozi::bench {
 
-class SilentPrompter : public Prompter {
- public:
-  Answer message(MsgType, MsgButtons, const std::string&) override { return Answer::Ok; }
-  std::optional<std::string> input(const std::string&, const std::string&,
-                                   const std::string&) override {
-    return std::nullopt;
-  }
-};
-
 inline NullProgress progress;
-inline SilentPrompter prompter;
+inline NullPrompter prompter;
 
 // The generated log file of n records (seed 1), written once per size and run.
 inline const std::string& GeneratedLogFile(long n) {

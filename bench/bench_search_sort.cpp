@@ -15,14 +15,6 @@ using namespace zurozi::bench;
 
 constexpr long kRecords = 1000000;
 
-class QuietPanel : public StatusPanel {
- public:
-  void set(const std::string&) override {}
-  std::string text() const override { return {}; }
-  void save() override {}
-  void restore() override {}
-};
-
 // The floor of a search: one pass over the log reading each record's Call.
 void BM_TouchCalls(benchmark::State& state) {
   const TLog& log = LoadedLog(kRecords);
@@ -38,7 +30,7 @@ void BM_TouchCalls(benchmark::State& state) {
 template <typename RunSearch>
 void SearchBenchmark(benchmark::State& state, RunSearch run) {
   const TLog& log = LoadedLog(kRecords);
-  QuietPanel panel;
+  NullStatusPanel panel;
   std::size_t found = 0;
   for (auto _ : state) found = run(log, panel).records.size();
   state.counters["found"] = static_cast<double>(found);

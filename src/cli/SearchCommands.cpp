@@ -2,10 +2,10 @@
 #include <cstdio>
 
 #include "cli/BatchLog.h"
-#include "cli/BatchStatusPanel.h"
 #include "cli/CliCommand.h"
 #include "cli/CliSupport.h"
 #include "cli/RecordJson.h"
+#include "common/NullInteraction.h"
 #include "logstore/Search.h"
 #include "logstore/Sort.h"
 #include "text/Cp932Convert.h"
@@ -22,7 +22,7 @@ int Search(const std::vector<std::string>& argsIn) {
   ExpectArgs(args, 1);
   BatchLog batch(args[0]);
   const TLog& log = batch.log;
-  BatchStatusPanel status;
+  NullStatusPanel status;
   // Patterns on the command line are UTF-8; the log's texts are CP932.
   const SearchResult result = call ? SearchByCall(log, text::Utf8ToCp932(*call), status)
                                    : SearchByDate(log, text::Utf8ToCp932(*date), status);
