@@ -4,12 +4,6 @@
 
 namespace zurozi::text {
 
-std::size_t CharLength(std::string_view s, std::size_t pos) {
-  if (pos < s.size() && IsLeadByte(static_cast<unsigned char>(s[pos])) && pos + 1 < s.size())
-    return 2;
-  return 1;
-}
-
 std::string CutBytes(std::string_view s, std::size_t maxBytes) {
   if (s.size() <= maxBytes) return std::string(s);
   std::size_t pos = 0;
@@ -39,18 +33,21 @@ bool SpaceAt(std::string_view s, std::size_t pos, std::size_t& len) {
 std::string TrimSpaces(std::string_view s) {
   std::size_t begin = 0, len = 0;
   while (SpaceAt(s, begin, len)) begin += len;
-  // From the end: walk characters from the front so that a trailing 40 that is the second
-  // byte of some other double-byte character is never mistaken for a space.
-  std::size_t end = begin, lastKeep = begin;
-  while (end < s.size()) {
-    if (SpaceAt(s, end, len)) {
-      end += len;
+  // From the end, a space counts only where a character starts, so that a trailing 20 or 40
+  // that is the second byte of a double-byte character is never taken for a space.
+  std::size_t end = s.size();
+  while (end > begin) {
+    if (s[end - 1] == ' ' && StartsCharacter(s, begin, end - 1)) {
+      end -= 1;
+    } else if (end - begin >= 2 && static_cast<unsigned char>(s[end - 2]) == 0x81 &&
+               static_cast<unsigned char>(s[end - 1]) == 0x40 &&
+               StartsCharacter(s, begin, end - 2)) {
+      end -= 2;
     } else {
-      end += CharLength(s, end);
-      lastKeep = end;
+      break;
     }
   }
-  return std::string(s.substr(begin, lastKeep - begin));
+  return std::string(s.substr(begin, end - begin));
 }
 
 namespace {
