@@ -1,6 +1,7 @@
 #include "text/Cp932Bytes.h"
 
 #include <array>
+#include <utility>
 
 namespace zurozi::text {
 
@@ -30,7 +31,9 @@ bool SpaceAt(std::string_view s, std::size_t pos, std::size_t& len) {
 }
 }  // namespace
 
-std::string TrimSpaces(std::string_view s) {
+namespace {
+// Where the text without its leading and trailing spaces begins and ends.
+std::pair<std::size_t, std::size_t> TrimmedBounds(std::string_view s) {
   std::size_t begin = 0, len = 0;
   while (SpaceAt(s, begin, len)) begin += len;
   // From the end, a space counts only where a character starts, so that a trailing 20 or 40
@@ -47,7 +50,19 @@ std::string TrimSpaces(std::string_view s) {
       break;
     }
   }
+  return {begin, end};
+}
+}  // namespace
+
+std::string TrimSpaces(std::string_view s) {
+  auto [begin, end] = TrimmedBounds(s);
   return std::string(s.substr(begin, end - begin));
+}
+
+void TrimSpacesInPlace(std::string& s) {
+  auto [begin, end] = TrimmedBounds(s);
+  s.erase(end);
+  s.erase(0, begin);
 }
 
 namespace {
@@ -73,6 +88,11 @@ constexpr std::array<char, 256> kKanaMap = MakeKanaMap();
 
 std::string KanaKeyFix(std::string_view s) {
   std::string out(s);
+  KanaKeyFixInPlace(out);
+  return out;
+}
+
+void KanaKeyFixInPlace(std::string& out) {
   for (std::size_t i = 0; i < out.size(); ++i) {
     unsigned char b = static_cast<unsigned char>(out[i]);
     // This routine's own idea of a lead byte (81-9F, E0-EA), as the keyboard fix always had.
@@ -82,14 +102,17 @@ std::string KanaKeyFix(std::string_view s) {
     }
     out[i] = kKanaMap[b];
   }
-  return out;
 }
 
 std::string UpperAscii(std::string_view s) {
   std::string out(s);
+  UpperAsciiInPlace(out);
+  return out;
+}
+
+void UpperAsciiInPlace(std::string& out) {
   for (std::size_t i = 0; i < out.size(); i += CharLength(out, i))
     if (out[i] >= 'a' && out[i] <= 'z') out[i] = static_cast<char>(out[i] - 'a' + 'A');
-  return out;
 }
 
 std::string LowerAscii(std::string_view s) {

@@ -35,13 +35,16 @@ std::string CutBytes(std::string_view s, std::size_t maxBytes);
 
 // Removes half-width (20) and full-width (81 40) spaces from the front and the end.
 std::string TrimSpaces(std::string_view s);
+void TrimSpacesInPlace(std::string& s);
 
 // Turns half-width katakana typed with the kana lock on back into the ASCII character of the
 // same key of the JIS kana keyboard. Double-byte characters are passed over whole.
 std::string KanaKeyFix(std::string_view s);
+void KanaKeyFixInPlace(std::string& s);
 
 // ASCII letters to upper case; the second bytes of double-byte characters are left alone.
 std::string UpperAscii(std::string_view s);
+void UpperAsciiInPlace(std::string& s);
 
 // ASCII letters to lower case, double-byte characters left alone.
 std::string LowerAscii(std::string_view s);
