@@ -1,0 +1,201 @@
+// The commands on the whole log: sorts, imports and exports with their file dialogs, the
+// range dialog, the sounds and the rebuild of the views.
+#include <QDir>
+#include <QSpinBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "app/FileDialogs.h"
+#include "app/LogFileCommands.h"
+#include "logstore/Export.h"
+#include "logstore/TLog.h"
+#include "printing/ui/TRangeDlg.h"
+#include "support/Fakes.h"
+#include "support/TempDir.h"
+#include "text/Cp932Convert.h"
+#include "views/ColumnOrder.h"
+#include "views/TLogView.h"
+
+using namespace zurozi;
+using namespace zurozi::testing;
+
+namespace {
+
+// The operator's choices in the file dialogs, and what each dialog was asked.
+class FakeFileDialogs : public FileDialogs {
+ public:
+  std::optional<std::string> chosen;
+  std::vector<FileRequest> opened, saved;
+  std::optional<std::string> Open(const FileRequest& r) override {
+    opened.push_back(r);
+    return chosen;
+  }
+  std::optional<std::string> Save(const FileRequest& r) override {
+    saved.push_back(r);
+    return chosen;
+  }
+};
+
+std::unique_ptr<TLogItem> Qso(const std::string& call, const std::string& date) {
+  auto r = std::make_unique<TLogItem>();
+  r->Call = call;
+  r->Date = date;
+  r->StaTime = "10:00";
+  r->JstUtc = "J";
+  r->Freq = "7.05";
+  r->EmType = "CW";
+  r->HisName = SJ("山田");
+  return r;
+}
+
+struct Station {
+  TempDir dir;
+  FakeProgress progress;
+  FakePrompter prompter;
+  FakeSoundEvents sounds;
+  FakeClock clock;
+  FakeFileDialogs files;
+  TRangeDlg range;
+  TLog log{progress, prompter};
+  ColumnOrder order;
+  TLogView view{log, order};
+  int rebuilds = 0;
+  LogFileCommands commands{{log, prompter, sounds, files, range, clock, [this] {
+                              ++rebuilds;
+                              view.RecordsRebuilt();
+                            }}};
+
+  Station() {
+    log.SetLogPath(dir / "JA1ZZZ.RVK");
+    log.Append(Qso("JA3CCC", "2024-03-01"));
+    log.Append(Qso("JA1AAA", "2024-01-01"));
+    log.Append(Qso("JA2BBB", "2024-02-01"));
+    view.RecordsRebuilt();
+  }
+
+  // The operator answers the range dialog with these numbers and OK, or cancels it.
+  void AnswerRange(std::optional<std::pair<int, int>> range_) {
+    QTimer::singleShot(0, &range, [this, range_] {
+      QTRY_VERIFY(range.isVisible());
+      if (!range_) return range.CancelBtn->click();
+      range.StartPos->setValue(range_->first);
+      range.EndPos->setValue(range_->second);
+      range.OkBtn->click();
+    });
+  }
+};
+
+}  // namespace
+
+class LogFileCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void importedCsvRecordsBecomeRows() {
+    Station s;
+    // A CSV file of two records, written by the export of another log.
+    FakeProgress progress;
+    TLog other(progress, s.prompter);
+    other.Append(Qso("JH4DDD", "2024-04-01"));
+    other.Append(Qso("JR5EEE", "2024-05-01"));
+    QVERIFY(ExportLogRange(other, s.dir / "in.CSV", ExportFormat::Csv, 1, 2));
+
+    s.files.chosen = s.dir / "in.CSV";
+    s.commands.ImportText(TextFormat::Csv);
+    QCOMPARE(s.log.Count(), std::size_t(5));
+    QCOMPARE(s.log.Get(4)->Call, std::string("JR5EEE"));
+    QCOMPARE(s.view.Grid().RowCount(), 7);  // count + 2
+    QCOMPARE(s.view.Grid().Row(), 6);
+    QCOMPARE(s.sounds.played, std::vector<int>{8});
+    QCOMPARE(s.rebuilds, 1);
+    const FileRequest& asked = s.files.opened.at(0);
+    QCOMPARE(asked.title, QString::fromUtf8("インポートファイル"));
+    QCOMPARE(asked.fileType, 3);
+    QCOMPARE(asked.defaultExt, QStringLiteral("CSV"));
+    QCOMPARE(asked.fileName, QStringLiteral("*.CSV"));
+    QVERIFY(FileDialogs::OpenFileTypes().at(2).startsWith(QStringLiteral("CSV")));
+
+    // HAMLOG asks for its own type; a cancelled dialog changes nothing.
+    s.files.chosen.reset();
+    s.commands.ImportText(TextFormat::Hamlog);
+    QCOMPARE(s.files.opened.at(1).fileType, 4);
+    QCOMPARE(s.files.opened.at(1).fileName, QStringLiteral("*.HAM"));
+    QCOMPARE(s.log.Count(), std::size_t(5));
+    QCOMPARE(s.rebuilds, 1);
+  }
+
+  void anotherLogFileIsAppended() {
+    Station s;
+    FakeProgress progress;
+    TLog other(progress, s.prompter);
+    other.SetLogPath(s.dir / "OTHER.RVK");
+    other.Append(Qso("JH4DDD", "2024-04-01"));
+    QVERIFY(other.Save(false));
+
+    s.files.chosen = other.LogPath();
+    s.commands.ImportLog();
+    QCOMPARE(s.log.Count(), std::size_t(4));
+    QCOMPARE(s.log.Get(3)->Call, std::string("JH4DDD"));
+    QCOMPARE(s.view.Grid().RowCount(), 6);
+    QCOMPARE(s.files.opened.at(0).fileType, 2);
+    QCOMPARE(s.files.opened.at(0).fileName, QStringLiteral("*.RVK"));
+    QCOMPARE(s.sounds.played, std::vector<int>{8});
+  }
+
+  void sortsRebuildTheRows() {
+    Station s;
+    s.commands.Sort(SortOrder::ByCall);
+    QCOMPARE(s.log.Get(0)->Call, std::string("JA1AAA"));
+    QCOMPARE(s.view.Model().CellText(1, 7), QStringLiteral("JA1AAA"));
+    QCOMPARE(s.sounds.played, std::vector<int>{7});
+    QCOMPARE(s.rebuilds, 1);
+  }
+
+  void csvExportOverTheChosenRange() {
+    Station s;
+    s.files.chosen = s.dir / "out.CSV";
+    s.AnswerRange(std::pair{2, 3});
+    s.commands.Export(2);
+    const FileRequest& asked = s.files.saved.at(0);
+    QCOMPARE(asked.title, QString::fromUtf8("エクスポートファイル"));
+    QCOMPARE(asked.fileType, 1);
+    QCOMPARE(asked.defaultExt, QStringLiteral("CSV"));
+    QCOMPARE(asked.fileName, QStringLiteral("JA1ZZZ.CSV"));
+    QCOMPARE(s.range.HelpContext(), 10065);
+    const std::string written = ReadFile(s.dir / "out.CSV");
+    QVERIFY(written.find("JA1AAA") != std::string::npos);
+    QVERIFY(written.find("JA3CCC") == std::string::npos);  // record 1 is outside the range
+    QCOMPARE(s.sounds.played, std::vector<int>{9});
+
+    // Cancelling the range dialog asks for no file.
+    s.AnswerRange(std::nullopt);
+    s.commands.Export(3);
+    QCOMPARE(s.files.saved.size(), std::size_t(1));
+    QCOMPARE(s.sounds.played.size(), std::size_t(1));
+  }
+
+  void oldVersionExportWritesW31IntoTheCurrentFolder() {
+    Station s;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(s.dir.path()));
+
+    s.prompter.answers.push_back(Answer::Cancel);
+    s.AnswerRange(std::pair{1, 3});
+    s.commands.Export(0);
+    QVERIFY(!FileExists(s.dir / "JA1ZZZ.W31"));
+
+    s.AnswerRange(std::pair{1, 3});
+    s.commands.Export(0);
+    QDir::setCurrent(before);
+    QVERIFY(FileExists(s.dir / "JA1ZZZ.W31"));
+    QVERIFY(s.files.saved.empty());  // no file dialog
+    QCOMPARE(s.range.HelpContext(), 10064);
+    QVERIFY(QString::fromStdString(text::Cp932ToUtf8(s.prompter.shown.at(0).text))
+                .endsWith(QString::fromUtf8("開始しますか？")));
+    QCOMPARE(s.sounds.played, std::vector<int>{9});
+  }
+};
+
+QTEST_MAIN(LogFileCommandsTest)
+#include "LogFileCommandsTest.moc"
