@@ -1,0 +1,322 @@
+#include "app/Main.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMetaObject>
+#include <QShortcut>
+#include <QStatusTipEvent>
+
+#include "app/AppIcon.h"
+#include "app/AppTitle.h"
+#include "app/DefaultFont.h"
+#include "app/GaugeDlg.h"
+#include "app/LogAbout.h"
+#include "app/MainMenu.h"
+#include "app/MainStatusBar.h"
+#include "app/MsgDlgs.h"
+#include "app/QtPrompter.h"
+#include "app/StationFiles.h"
+#include "common/ZError.h"
+#include "logstore/TLog.h"
+#include "platform/HelpViewer.h"
+#include "platform/QtText.h"
+#include "platform/SingleInstance.h"
+#include "text/Cp932Bytes.h"
+#include "text/Cp932Convert.h"
+
+namespace zurozi::ui {
+
+namespace {
+
+// The event sounds until the settings name their files: nothing is played.
+class SilentSounds : public SoundEvents {
+ public:
+  void play(int) override {}
+};
+
+constexpr int kDefaultAutoSave = 300;
+
+}  // namespace
+
+TZurozIin::TZurozIin(ShellContext context, QWidget* parent)
+    : QMainWindow(parent), context_(std::move(context)) {
+  setObjectName(QStringLiteral("TZurozIin"));
+  setWindowTitle(QString::fromLatin1(kProductName));
+  setWindowIcon(AppIcon());
+  setFont(StartFont());
+  resize(640, 480);
+
+  if (context_.prompter) {
+    prompter_ = context_.prompter;
+  } else {
+    ownPrompter_ = std::make_unique<QtPrompter>(this);
+    prompter_ = ownPrompter_.get();
+  }
+  if (context_.clock) {
+    clock_ = context_.clock;
+  } else {
+    ownClock_ = std::make_unique<SystemClock>();
+    clock_ = ownClock_.get();
+  }
+  if (context_.sounds) {
+    sounds_ = context_.sounds;
+  } else {
+    ownSounds_ = std::make_unique<SilentSounds>();
+    sounds_ = ownSounds_.get();
+  }
+  if (context_.programDir.isEmpty()) context_.programDir = QCoreApplication::applicationDirPath();
+
+  mdi_ = new QMdiArea(this);
+  mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(mdi_);
+  status_ = new MainStatusBar(this);
+  setStatusBar(status_);
+  menu_ = new MainMenu(menuBar(), this);
+
+  // The shared windows, created hidden and reused.
+  gauge_ = new TGaugeBox(this);
+  wait_ = new TMsgDlg(this);
+  about_ = new TAboutBox(this);
+  instance_ = new SingleInstance(context_.instanceScope, this);
+  connect(instance_, &SingleInstance::BringForwardRequested, this, [this] {
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+  });
+
+  timer_.setInterval(1000);
+  connect(&timer_, &QTimer::timeout, this, &TZurozIin::TimerTick);
+
+  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(f1, &QShortcut::activated, this, [this] {
+    QMdiSubWindow* active = mdi_->activeSubWindow();
+    ShowHelp(active && active->widget() ? active->widget()->property("helpContext").toInt() : 0);
+  });
+
+  columnOrder_ = DefaultColumnOrder();
+  ConnectCommands();
+}
+
+TZurozIin::~TZurozIin() {
+  InstallIdleHandler(false);
+  delete help_;
+}
+
+HelpViewer& TZurozIin::Help() const {
+  if (!help_) help_ = new HelpViewer(HelpViewer::FindHelpFolder(context_.programDir));
+  return *help_;
+}
+
+int TZurozIin::AutoSaveInterval() const { return kDefaultAutoSave; }
+
+std::vector<std::string> TZurozIin::BackupFolders() const { return {}; }
+
+void TZurozIin::Broadcast(Notice notice) {
+  if (notice == Notice::RecordChanged || notice == Notice::RowsChanged) cardCountStale_ = true;
+  BroadcastNotice(mdi_, notice);
+}
+
+void TZurozIin::ShowHelp(int context) {
+  if (context == 0) return;  // no context: the request is dropped
+  Help().ShowContext(context);
+}
+
+bool TZurozIin::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::WindowActivate:
+      if (!activationBegun_) QMetaObject::invokeMethod(this, &TZurozIin::FirstActivation,
+                                                       Qt::QueuedConnection);
+      break;
+    case QEvent::StatusTip:
+      // Hints of the menu items and controls go to the second panel, the counter stays.
+      status_->ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
+      return true;
+    default:
+      break;
+  }
+  return QMainWindow::event(event);
+}
+
+void TZurozIin::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // Not every platform activates a window that is shown; the first showing counts as the
+  // first activation then.
+  if (!activationBegun_)
+    QMetaObject::invokeMethod(this, &TZurozIin::FirstActivation, Qt::QueuedConnection);
+}
+
+void TZurozIin::PostClose() {
+  QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+// The first activation: who the operator is, one copy per station, the station's files, the
+// start-up copy, then the timer and the idle handler.
+void TZurozIin::FirstActivation() {
+  if (activationBegun_ || closed_) return;
+  activationBegun_ = true;
+  startDir_ = context_.startDir.isEmpty() ? QDir::currentPath() : context_.startDir;
+
+  if (ownCall_.empty()) {
+    about_->exec();
+    if (!AskOwnCall()) ownCall_.clear();
+  }
+  ownCall_ = text::UpperAscii(text::KanaKeyFix(ownCall_));
+  if (ownCall_.empty() || !IsUsableCallSign(ownCall_)) {
+    if (!ownCall_.empty())
+      prompter_->message(MsgType::Error, MsgButtons::Ok, CallSignRefused(ownCall_));
+    ownCall_.clear();
+    PostClose();
+    return;
+  }
+  SetAppTitle(FromSj(ownCall_) + QLatin1Char('-') + QString::fromLatin1(kProductName));
+  if (!ClaimStation()) return;
+
+  started_ = true;
+  if (!OpenStationFiles()) {
+    ownCall_.clear();
+    PostClose();
+    return;
+  }
+  setWindowTitle(QStringLiteral("REZEZA98  Ver1.3.001 (%1)").arg(FromSj(ownCall_)));
+  MakeStartupCopy();
+  timer_.start();
+  status_->ShowCardCounter(UnsentCardCount());
+  cardCountStale_ = false;
+  InstallIdleHandler(true);
+}
+
+bool TZurozIin::AskOwnCall() {
+  for (;;) {
+    auto entered = prompter_->input(SJ("ｺｰﾙｻｲﾝ"), SJ("ｺｰﾙｻｲﾝ"), ownCall_);
+    if (!entered) return false;
+    if (!entered->empty()) {
+      ownCall_ = *entered;
+      return true;
+    }
+    if (prompter_->message(MsgType::Confirmation, MsgButtons::CancelRetry,
+                           SJ("自分のｺｰﾙｻｲﾝが入力されていません。")) != Answer::Retry)
+      return false;
+  }
+}
+
+// One running copy per call sign: a second start brings the first copy forward and ends
+// without writing anything.
+bool TZurozIin::ClaimStation() {
+  if (instance_->Claim(AppTitle())) return true;
+  ownCall_.clear();
+  PostClose();
+  return false;
+}
+
+bool TZurozIin::OpenStationFiles() {
+  logPath_ = QDir(startDir_).absoluteFilePath(FromPath(StationFileName(ownCall_, ".RVK")));
+  iniPath_ = QDir(startDir_).absoluteFilePath(FromPath(StationFileName(ownCall_, ".INI")));
+
+  log_ = std::make_unique<TLog>(*gauge_, *prompter_);
+  if (log_->Load(ToPath(logPath_)) == TLog::LoadResult::Quit) return false;
+
+  sounds_->play(0);
+  columnOrder_ = DefaultColumnOrder();
+  return true;
+}
+
+void TZurozIin::MakeStartupCopy() {
+  try {
+    zurozi::MakeStartupCopy(*log_);
+  } catch (const ZError& e) {
+    // The log stays in memory and marked modified: the auto-save and the exit try again.
+    prompter_->message(MsgType::Error, MsgButtons::Ok, e.Message());
+  }
+}
+
+void TZurozIin::InstallIdleHandler(bool install) {
+  auto* dispatcher = QAbstractEventDispatcher::instance();
+  if (!dispatcher || install == idleInstalled_) return;
+  idleInstalled_ = install;
+  if (install) {
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+      if (!inIdle_) IdleWork();
+    });
+  } else {
+    disconnect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, nullptr);
+  }
+}
+
+void TZurozIin::TimerTick() {
+  cardCountStale_ = true;
+  const int interval = AutoSaveInterval();
+  if (interval > 0 && interval >= autoSaveCount_) ++autoSaveCount_;
+}
+
+int TZurozIin::UnsentCardCount() const {
+  if (!log_) return 0;
+  int count = 0;
+  for (std::size_t i = 0, n = log_->Count(); i < n; ++i) {
+    const TLogItem* item = log_->Get(i);
+    if (item->QslRoute != RouteNoQsl && (item->QslFlags & (QslSent | QslDeleted)) == 0) ++count;
+  }
+  return count;
+}
+
+// Runs whenever the event queue has become empty.
+void TZurozIin::IdleWork() {
+  if (!log_) return;
+  inIdle_ = true;
+  // The counter is recounted when the log changed since the last count (a notice or a timer
+  // tick), so that a million records are not counted at every mouse move.
+  if (log_->Modified() && cardCountStale_) {
+    status_->ShowCardCounter(UnsentCardCount());
+    cardCountStale_ = false;
+  }
+  const int interval = AutoSaveInterval();
+  const bool entryHolds = entryForm_ && !entryCommitted_;
+  if (autoSaveCount_ > interval && interval > 0 && !entryHolds && log_->Modified()) {
+    entryCommitted_ = false;
+    autoSaveCount_ = 0;
+    SaveLogReporting(true);
+  }
+  inIdle_ = false;
+}
+
+bool TZurozIin::SaveLogReporting(bool withProgress) {
+  try {
+    return log_->Save(withProgress);
+  } catch (const ZError& e) {
+    prompter_->message(MsgType::Error, MsgButtons::Ok, e.Message());
+    return false;
+  }
+}
+
+void TZurozIin::closeEvent(QCloseEvent* event) {
+  if (closed_ || CloseQuery()) {
+    closed_ = true;
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+bool TZurozIin::CloseQuery() {
+  if (ownCall_.empty() || !log_) return true;
+  if (prompter_->message(MsgType::Confirmation, MsgButtons::YesNo,
+                         SJ("ZOROVEを終了しますか？")) != Answer::Yes)
+    return false;
+  sounds_->play(1);
+  currentItem_ = nullptr;
+  if (help_) help_->Close();
+
+  // The log first: when it cannot be written the program stays open with the log in memory,
+  // so that the operator can make room or save elsewhere; nothing else is written then.
+  if (!SaveLogReporting(true)) return false;
+  InstallIdleHandler(false);
+  timer_.stop();
+  for (const std::string& folder : BackupFolders()) log_->Backup(folder);
+  return true;
+}
+
+}  // namespace zurozi::ui

@@ -1,0 +1,154 @@
+// The main window TZurozIin: the multi-document frame that hosts every child window, owns the
+// open station (its log, lists and settings) for the whole run, opens the station's files at
+// its first activation, saves automatically at idle moments, and saves everything and makes
+// the backups when the operator quits.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ChangeNotice.h"
+#include "app/ShellContext.h"
+#include "common/Clock.h"
+#include "common/Interaction.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace zurozi {
+class TLog;
+class TLogItem;
+}  // namespace zurozi
+
+namespace zurozi::ui {
+
+class HelpViewer;
+class MainMenu;
+class MainStatusBar;
+class QtPrompter;
+class SingleInstance;
+class TAboutBox;
+class TGaugeBox;
+class TMsgDlg;
+
+class TZurozIin : public QMainWindow {
+  Q_OBJECT
+ public:
+  static constexpr int kColumnCount = 33;
+
+  explicit TZurozIin(ShellContext context = {}, QWidget* parent = nullptr);
+  ~TZurozIin() override;
+
+  // The open station. OwnCall is CP932; empty means no station is open.
+  const std::string& OwnCall() const { return ownCall_; }
+  void SetOwnCall(std::string call) { ownCall_ = std::move(call); }
+  const QString& StartDir() const { return startDir_; }
+  const QString& LogPath() const { return logPath_; }
+  const QString& IniPath() const { return iniPath_; }
+  TLog* Log() const { return log_.get(); }
+  std::vector<std::string>& ColumnOrder() { return columnOrder_; }
+  TLogItem* CurrentItem() const { return currentItem_; }
+  void SetCurrentItem(TLogItem* item) { currentItem_ = item; }
+  bool Started() const { return started_; }
+
+  // The auto-save: the tick counter, the entry form that holds it back until it has stored a
+  // record, and the note the entry form leaves each time it stores one.
+  std::uint16_t AutoSaveCount() const { return autoSaveCount_; }
+  void ResetAutoSaveCount() { autoSaveCount_ = 0; }
+  int AutoSaveInterval() const;
+  // The folders that receive a copy of the log at exit (empty texts are skipped).
+  std::vector<std::string> BackupFolders() const;
+  void SetEntryForm(QWidget* form) { entryForm_ = form; }
+  void NoteEntryCommitted() { entryCommitted_ = true; }
+  bool EntryCommitted() const { return entryCommitted_; }
+
+  // The shared windows and services the other windows reach through the main window.
+  Prompter& prompter() const { return *prompter_; }
+  const Clock& clock() const { return *clock_; }
+  TGaugeBox& Gauge() const { return *gauge_; }
+  TMsgDlg& Wait() const { return *wait_; }
+  TAboutBox& About() const { return *about_; }
+  MainStatusBar& Status() const { return *status_; }
+  MainMenu& Menu() const { return *menu_; }
+  HelpViewer& Help() const;
+  QMdiArea* MdiArea() const { return mdi_; }
+  SoundEvents& Sounds() const { return *sounds_; }
+
+  // Sends a change notice to every child window, last child first.
+  void Broadcast(Notice notice);
+  // Opens help at a context number; context 0 is dropped.
+  void ShowHelp(int context);
+
+  // The life of the window, public so that tests can drive it step by step.
+  void FirstActivation();
+  void TimerTick();
+  void IdleWork();
+  // The closing steps; false when the program stays open (the operator said No, or the log
+  // could not be saved).
+  bool CloseQuery();
+
+  // The number of contacts whose card is not yet issued.
+  int UnsentCardCount() const;
+
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  bool AskOwnCall();
+  bool ClaimStation();
+  bool OpenStationFiles();
+  void MakeStartupCopy();
+  void PostClose();
+  void InstallIdleHandler(bool install);
+  bool SaveLogReporting(bool withProgress);
+  void ConnectCommands();
+  void CommandSave();
+  void CommandFont();
+  void ZoomActiveChild();
+  void ArrangeIcons();
+  void CloseAllChildren();
+  void FillWindowList(QMenu* menu);
+  bool HasChildren() const;
+
+  ShellContext context_;
+  std::unique_ptr<QtPrompter> ownPrompter_;
+  std::unique_ptr<SystemClock> ownClock_;
+  std::unique_ptr<SoundEvents> ownSounds_;
+  Prompter* prompter_ = nullptr;
+  const Clock* clock_ = nullptr;
+  SoundEvents* sounds_ = nullptr;
+
+  QMdiArea* mdi_ = nullptr;
+  MainStatusBar* status_ = nullptr;
+  MainMenu* menu_ = nullptr;
+  TGaugeBox* gauge_ = nullptr;
+  TMsgDlg* wait_ = nullptr;
+  TAboutBox* about_ = nullptr;
+  mutable HelpViewer* help_ = nullptr;
+  SingleInstance* instance_ = nullptr;
+  QTimer timer_;
+
+  std::string ownCall_;
+  QString startDir_, logPath_, iniPath_;
+  std::unique_ptr<TLog> log_;
+  std::vector<std::string> columnOrder_;
+  TLogItem* currentItem_ = nullptr;
+  std::uint16_t autoSaveCount_ = 0;
+  bool entryCommitted_ = false;
+  QPointer<QWidget> entryForm_;
+  bool started_ = false;
+  bool activationBegun_ = false;
+  bool idleInstalled_ = false;
+  bool inIdle_ = false;
+  bool cardCountStale_ = true;
+  bool closed_ = false;
+};
+
+}  // namespace zurozi::ui
