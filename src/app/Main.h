@@ -55,6 +55,8 @@ class TZurozIin : public QMainWindow {
   TLogItem* CurrentItem() const { return currentItem_; }
   void SetCurrentItem(TLogItem* item) { currentItem_ = item; }
   bool Started() const { return started_; }
+  // First activation done: the station is open, the timer and the idle handler run.
+  bool Running() const { return idleInstalled_; }
 
   // The auto-save: the tick counter, the entry form that holds it back until it has stored a
   // record, and the note the entry form leaves each time it stores one.
