@@ -1,6 +1,7 @@
 // zurozi-cli info, dump, copy and gen: the log file as a whole.
 #include <cstdio>
 
+#include "cli/BatchLog.h"
 #include "cli/CliCommand.h"
 #include "cli/CliSupport.h"
 #include "cli/RecordJson.h"
@@ -16,14 +17,6 @@ namespace zurozi::cli {
 
 namespace {
 
-// Loads a log for reading only: no copy of a damaged file is left beside it. A missing,
-// newer or damaged file is an error (the message has gone to stderr).
-void LoadForBatch(TLog& log, const std::string& path, BatchPrompter& prompter) {
-  { FileSource probe(path); }  // raises "<path> を開けません。" for a missing file
-  if (log.Load(path, false) != TLog::LoadResult::Loaded || prompter.warnings > 0)
-    throw ZError(msg::PathText(path) + SJ(" を最後まで読み込めませんでした。"));
-}
-
 int Info(const std::vector<std::string>& args) {
   ExpectArgs(args, 1);
   std::uint16_t version = 0;
@@ -32,33 +25,25 @@ int Info(const std::vector<std::string>& args) {
     TReader reader(source);
     version = reader.ReadWord();
   }
-  NullProgress progress;
-  BatchPrompter prompter;
-  TLog log(progress, prompter);
-  LoadForBatch(log, args[0], prompter);
+  BatchLog in(args[0]);
   std::size_t deleted = 0;
-  for (std::size_t i = 0; i < log.Count(); ++i) deleted += log.Get(i)->IsDeleted();
-  std::printf("version %u\nrecords %zu\ndeleted %zu\n", version, log.Count(), deleted);
+  for (std::size_t i = 0; i < in.log.Count(); ++i) deleted += in.log.Get(i)->IsDeleted();
+  std::printf("version %u\nrecords %zu\ndeleted %zu\n", version, in.log.Count(), deleted);
   return 0;
 }
 
 int Dump(const std::vector<std::string>& args) {
   ExpectArgs(args, 1);
-  NullProgress progress;
-  BatchPrompter prompter;
-  TLog log(progress, prompter);
-  LoadForBatch(log, args[0], prompter);
-  for (std::size_t i = 0; i < log.Count(); ++i) std::printf("%s\n", RecordJson(*log.Get(i)).c_str());
+  BatchLog in(args[0]);
+  for (std::size_t i = 0; i < in.log.Count(); ++i)
+    std::printf("%s\n", RecordJson(*in.log.Get(i)).c_str());
   return 0;
 }
 
 int Copy(const std::vector<std::string>& args) {
   ExpectArgs(args, 2);
-  NullProgress progress;
-  BatchPrompter prompter;
-  TLog log(progress, prompter);
-  LoadForBatch(log, args[0], prompter);
-  return log.WriteTo("", args[1], false) ? 0 : 1;
+  BatchLog in(args[0]);
+  return in.log.WriteTo("", args[1], false) ? 0 : 1;
 }
 
 int Gen(const std::vector<std::string>& argsIn) {
@@ -68,12 +53,10 @@ int Gen(const std::vector<std::string>& argsIn) {
   ExpectArgs(args, 2);
   long count = ParseNumber(args[0], "N");
   if (count < 0) throw UsageError("N must not be negative");
-  NullProgress progress;
-  BatchPrompter prompter;
-  TLog log(progress, prompter);
+  BatchLog out;
   SyntheticLog gen(seed);
-  for (long i = 0; i < count; ++i) log.Append(gen.Next());
-  return log.WriteTo("", args[1], false) ? 0 : 1;
+  for (long i = 0; i < count; ++i) out.log.Append(gen.Next());
+  return out.log.WriteTo("", args[1], false) ? 0 : 1;
 }
 
 CliCommandRegistration info("info", {"info LOG", "version, record count and deleted count", Info});

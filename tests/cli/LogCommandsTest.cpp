@@ -1,0 +1,84 @@
+// zurozi-cli's log commands, run as the operator runs them.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "support/CliRun.h"
+#include "support/TempDir.h"
+
+namespace zurozi {
+namespace {
+
+using namespace testing;
+
+TEST(LogCommands, GenInfoDumpAndCopy) {
+  TempDir dir;
+  ASSERT_EQ(RunCli("gen 200 " + dir / "A.RVK" + " --seed 7").first, 0);
+  auto [code, info] = RunCli("info " + dir / "A.RVK");
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(info.rfind("version 7\nrecords 200\ndeleted ", 0), 0u) << info;
+
+  auto [dumpCode, dump] = RunCli("dump " + dir / "A.RVK");
+  EXPECT_EQ(dumpCode, 0);
+  EXPECT_EQ(dump.rfind("{\"RecNo\":1,\"Cross\":", 0), 0u);
+  EXPECT_NE(dump.find("\"QslCards\":{\"SelIndex\":"), std::string::npos);
+  EXPECT_NE(dump.find("\"HisQTH\":\"東京都"), std::string::npos);  // UTF-8 out
+  EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), 200);
+
+  // The same seed gives the same log; copy writes identical bytes.
+  ASSERT_EQ(RunCli("gen 200 " + dir / "B.RVK" + " --seed 7").first, 0);
+  EXPECT_EQ(ReadFile(dir / "A.RVK"), ReadFile(dir / "B.RVK"));
+  ASSERT_EQ(RunCli("copy " + dir / "A.RVK " + dir / "C.RVK").first, 0);
+  EXPECT_EQ(ReadFile(dir / "A.RVK"), ReadFile(dir / "C.RVK"));
+}
+
+TEST(LogCommands, BadFilesAndArgumentsFailWithAMessage) {
+  TempDir dir;
+  WriteFile(dir / "bad.RVK", std::string("\x07\x00\x02\x04\x05", 5));
+  struct Case {
+    std::string args;
+    int code;
+  };
+  const Case cases[] = {
+      {"info " + dir / "missing.RVK", 1},
+      {"dump " + dir / "bad.RVK", 1},
+      {"copy " + dir / "bad.RVK " + dir / "out.RVK", 1},
+      {"gen ten " + dir / "x.RVK", 2},
+      {"copy onlyone", 2},
+      {"nosuchcommand", 2},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RunCli(c.args).first, c.code) << c.args;
+  EXPECT_FALSE(FileExists(dir / "out.RVK"));
+  EXPECT_FALSE(FileExists(dir / "bad.RVK.damaged"));  // reading leaves no files behind
+}
+
+// Killing a copy at any moment leaves either no target or the whole previous one.
+TEST(LogCommands, KilledCopyNeverLeavesAHalfWrittenTarget) {
+  TempDir dir;
+  ASSERT_EQ(RunCli("gen 20000 " + dir / "IN.RVK").first, 0);
+  WriteFile(dir / "OUT.RVK", "previous");
+  const std::string in = ReadFile(dir / "IN.RVK");
+  for (int delayUs : {0, 2000, 5000, 10000, 20000, 40000, 80000}) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      ::execl(CliPath().c_str(), "zurozi-cli", "copy", (dir / "IN.RVK").c_str(),
+              (dir / "OUT.RVK").c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::usleep(delayUs);
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    std::string out = ReadFile(dir / "OUT.RVK");
+    EXPECT_TRUE(out == "previous" || out == in) << "after " << delayUs << "us: " << out.size();
+    WriteFile(dir / "OUT.RVK", "previous");
+  }
+}
+
+}  // namespace
+}  // namespace zurozi
