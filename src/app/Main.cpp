@@ -108,7 +108,10 @@ TZurozIin::~TZurozIin() {
 }
 
 HelpViewer& TZurozIin::Help() const {
-  if (!help_) help_ = new HelpViewer(HelpViewer::FindHelpFolder(context_.programDir));
+  if (!help_)
+    help_ = new HelpViewer(context_.helpFolder.isEmpty()
+                               ? HelpViewer::FindHelpFolder(context_.programDir)
+                               : context_.helpFolder);
   return *help_;
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QProxyStyle>
 
 namespace zurozi::ui {
 
@@ -15,7 +16,24 @@ struct MainMenu::Entry {
   std::vector<Entry> children = {};  // a submenu when not empty
 };
 
-MainMenu::MainMenu(QMenuBar* bar, QWidget* window) : QObject(window), window_(window) {
+namespace {
+
+// Lets the keyboard highlight disabled items too, so that F1 explains an item that cannot be
+// used at the moment.
+class MenuStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+}  // namespace
+
+MainMenu::MainMenu(QMenuBar* bar, QWidget* window)
+    : QObject(window), window_(window), style_(new MenuStyle) {
+  style_->setParent(this);
   const Entry separator{};
   struct Top {
     const char* key;
@@ -173,6 +191,7 @@ QAction* MainMenu::AddItem(QMenu* menu, const Entry& entry) {
 }
 
 void MainMenu::Watch(QMenu* menu) {
+  menu->setStyle(style_);
   menu->installEventFilter(this);
   connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateEnabling(menu); });
 }

@@ -12,6 +12,7 @@
 
 class QAction;
 class QMenuBar;
+class QStyle;
 
 namespace zurozi::ui {
 
@@ -53,6 +54,7 @@ class MainMenu : public QObject {
   void Watch(QMenu* menu);
 
   QWidget* window_;
+  QStyle* style_;
   QHash<QString, QAction*> items_;
   QHash<QString, QMenu*> menus_;
   QHash<QString, std::function<void()>> handlers_;

@@ -18,6 +18,7 @@ struct ShellContext {
   SoundEvents* sounds = nullptr;   // null: the event sounds of the settings
   QString startDir;                // empty: the current folder at first activation
   QString programDir;              // empty: the program's own folder
+  QString helpFolder;              // empty: the help pages found beside the program
   QString instanceScope;           // empty: the system's temporary folder
 };
 

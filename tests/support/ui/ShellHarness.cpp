@@ -20,6 +20,7 @@ std::unique_ptr<ui::TZurozIin> ShellHarness::MakeWindow(const std::string& ownCa
   context.sounds = &sounds;
   context.startDir = QString::fromStdString(dir.path());
   context.instanceScope = QString::fromStdString(dir.path());
+  context.helpFolder = QString::fromLocal8Bit(qgetenv("ZUROZI_SOURCE_DIR")) + "/data/help";
   auto window = std::make_unique<ui::TZurozIin>(context);
   window->SetOwnCall(ownCall);
   return window;
