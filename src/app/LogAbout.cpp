@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppIcon.h"
-#include "app/WindowPlacement.h"
+#include "app/CenterOnScreen.h"
 
 namespace zurozi::ui {
 

@@ -1,4 +1,4 @@
-#include "app/WindowPlacement.h"
+#include "app/CenterOnScreen.h"
 
 #include <QGuiApplication>
 #include <QScreen>
