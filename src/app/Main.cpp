@@ -21,10 +21,19 @@
 #include "app/QtPrompter.h"
 #include "app/StationFiles.h"
 #include "common/ZError.h"
+#include "entry/ui/CalcGrid.h"
 #include "logstore/TLog.h"
 #include "platform/HelpViewer.h"
 #include "platform/QtText.h"
 #include "platform/SingleInstance.h"
+#include "platform/WavPlayer.h"
+#include "settings/DisplayOrder.h"
+#include "settings/EventSounds.h"
+#include "settings/ProfileFile.h"
+#include "settings/WindowPlacement.h"
+#include "settings/ui/FontMapping.h"
+#include "settings/ui/MyForm.h"
+#include "settings/ui/OptionsDlg.h"
 #include "text/Cp932Bytes.h"
 #include "text/Cp932Convert.h"
 
@@ -32,13 +41,25 @@ namespace zurozi::ui {
 
 namespace {
 
-// The event sounds until the settings name their files: nothing is played.
-class SilentSounds : public SoundEvents {
- public:
-  void play(int) override {}
+// The child windows in the order start-up recreates them, with their settings sections and
+// the help contexts of the menu commands that show them.
+constexpr struct {
+  ChildWindow kind;
+  const char* section;
+  int helpContext;
+} kChildSections[] = {
+    {ChildWindow::WkdCfmView, "WkdCfmView", 10056},
+    {ChildWindow::SearchView, "SearchView", 10040},
+    {ChildWindow::LogView, "LogView", 10008},
+    {ChildWindow::MemoView, "メモ表示", 10105},
 };
 
-constexpr int kDefaultAutoSave = 300;
+constexpr char kMain[] = "Main";
+
+// The main window's bounds in its normal state, as the settings file keeps them.
+WindowBounds BoundsOf(const QWidget* window) {
+  return {window->pos().y(), window->pos().x(), window->width(), window->height()};
+}
 
 }  // namespace
 
@@ -62,12 +83,9 @@ TZurozIin::TZurozIin(ShellContext context, QWidget* parent)
     ownClock_ = std::make_unique<SystemClock>();
     clock_ = ownClock_.get();
   }
-  if (context_.sounds) {
-    sounds_ = context_.sounds;
-  } else {
-    ownSounds_ = std::make_unique<SilentSounds>();
-    sounds_ = ownSounds_.get();
-  }
+  player_ = std::make_unique<WavPlayer>();
+  soundQueue_ = std::make_unique<EventSoundQueue>(settings_.SoundFiles, *player_);
+  sounds_ = context_.sounds ? context_.sounds : soundQueue_.get();
   if (context_.programDir.isEmpty()) context_.programDir = QCoreApplication::applicationDirPath();
 
   mdi_ = new QMdiArea(this);
@@ -82,6 +100,12 @@ TZurozIin::TZurozIin(ShellContext context, QWidget* parent)
   gauge_ = new TGaugeBox(this);
   wait_ = new TMsgDlg(this);
   about_ = new TAboutBox(this);
+  calculator_ = new TCalcGridDlg(settings_.Grid, this);
+  options_ = new TOptionsDlg(settings_, *sounds_, *calculator_, this);
+  options_->SetHelpRequest([this](int context) { ShowHelp(context); });
+  connect(options_, &TOptionsDlg::Hidden, this, [this] { Broadcast(Notice::SettingsChanged); });
+  connect(options_, &TOptionsDlg::LeftWithAutoSaveOff, this, [this] { autoSaveCount_ = 0; });
+  for (const auto& c : kChildSections) children_.push_back({c.section, c.helpContext, {}, {}});
   instance_ = new SingleInstance(context_.instanceScope, this);
   connect(instance_, &SingleInstance::BringForwardRequested, this, [this] {
     if (isMinimized()) showNormal();
@@ -98,7 +122,8 @@ TZurozIin::TZurozIin(ShellContext context, QWidget* parent)
     ShowHelp(active && active->widget() ? active->widget()->property("helpContext").toInt() : 0);
   });
 
-  columnOrder_ = DefaultColumnOrder();
+  columnOrder_ = DefaultOrder(kLogColumnCount);
+  mainFont_ = ToFontSpec(font(), kDefaultFontColor);
   ConnectCommands();
 }
 
@@ -115,9 +140,37 @@ HelpViewer& TZurozIin::Help() const {
   return *help_;
 }
 
-int TZurozIin::AutoSaveInterval() const { return kDefaultAutoSave; }
+int TZurozIin::AutoSaveInterval() const { return settings_.AutoSaveInt; }
 
-std::vector<std::string> TZurozIin::BackupFolders() const { return {}; }
+std::vector<std::string> TZurozIin::BackupFolders() const {
+  std::vector<std::string> folders;
+  for (const std::string* f : {&settings_.Backup1, &settings_.Backup2, &settings_.Backup3})
+    folders.push_back(text::Cp932ToUtf8(*f));
+  return folders;
+}
+
+void TZurozIin::SetChildMaker(ChildWindow kind, std::function<TMyForm*()> make) {
+  children_[static_cast<std::size_t>(kind)].make = std::move(make);
+}
+
+TMyForm* TZurozIin::Child(ChildWindow kind) const {
+  return children_[static_cast<std::size_t>(kind)].window;
+}
+
+TMyForm* TZurozIin::ShowChild(ChildWindow kind) {
+  ChildSlot& slot = children_[static_cast<std::size_t>(kind)];
+  if (!slot.window) {
+    if (!slot.make) return nullptr;
+    slot.window = slot.make();
+    if (!slot.window) return nullptr;
+    slot.window->setProperty("helpContext", slot.helpContext);
+    slot.window->AddTo(mdi_);
+  }
+  slot.window->SubWindow()->show();
+  slot.window->show();
+  mdi_->setActiveSubWindow(slot.window->SubWindow());
+  return slot.window;
+}
 
 void TZurozIin::Broadcast(Notice notice) {
   if (notice == Notice::RecordChanged || notice == Notice::RowsChanged) cardCountStale_ = true;
@@ -191,6 +244,7 @@ void TZurozIin::FirstActivation() {
   status_->ShowCardCounter(UnsentCardCount());
   cardCountStale_ = false;
   InstallIdleHandler(true);
+  menu_->UpdateAllEnabling();  // the station's commands are open from now on
 }
 
 bool TZurozIin::AskOwnCall() {
@@ -223,9 +277,76 @@ bool TZurozIin::OpenStationFiles() {
   log_ = std::make_unique<TLog>(*gauge_, *prompter_);
   if (log_->Load(ToPath(logPath_)) == TLog::LoadResult::Quit) return false;
 
-  sounds_->play(0);
-  columnOrder_ = DefaultColumnOrder();
+  // The settings file is read once; a file that exists but cannot be read ends the start,
+  // so that the settings are never written over with defaults.
+  std::unique_ptr<ProfileFile> ini;
+  try {
+    ini = std::make_unique<ProfileFile>(ToPath(iniPath_));
+  } catch (const ZError& e) {
+    prompter_->message(MsgType::Error, MsgButtons::Ok, e.Message());
+    return false;
+  }
+  settings_.LoadSettings(*ini);
+
+  sounds_->play(SoundStart);
+  columnOrder_ = ReadColumnOrder(*ini);
+  RestoreLayout(*ini);
   return true;
+}
+
+// The main window's bounds, state and font from "Main", then the child windows that were
+// open at the last exit, and the log list.
+void TZurozIin::RestoreLayout(const ProfileFile& ini) {
+  WindowBounds bounds = BoundsOf(this);
+  ReadPosition(ini, kMain, bounds);
+  if (bounds.Width > 0 && bounds.Height > 0) {
+    move(bounds.Left, bounds.Top);
+    resize(bounds.Width, bounds.Height);
+  }
+  const WindowState state = ReadWindowState(ini, kMain, WindowState::Normal);
+  ReadFont(ini, kMain, mainFont_);
+  setFont(ToQFont(mainFont_));
+  if (state == WindowState::Maximized) showMaximized();
+  if (state == WindowState::Minimized) showMinimized();
+
+  for (const auto& c : kChildSections) {
+    ChildSlot& slot = children_[static_cast<std::size_t>(c.kind)];
+    if (!slot.make || !ReadCreate(ini, text::Utf8ToCp932(c.section))) continue;
+    if (TMyForm* form = ShowChild(c.kind)) {
+      const WindowState childState =
+          ReadWindowState(ini, text::Utf8ToCp932(c.section), WindowState::Normal);
+      if (childState == WindowState::Maximized) form->SubWindow()->showMaximized();
+      if (childState == WindowState::Minimized) form->SubWindow()->showMinimized();
+    }
+  }
+  for (ChildWindow kind : {ChildWindow::SearchView, ChildWindow::WkdCfmView})
+    if (Child(kind)) ShowChild(kind);
+  ShowChild(ChildWindow::LogView);
+}
+
+// At exit: the sections the main window keeps in the settings file.
+void TZurozIin::WriteLayout(ProfileFile& ini) {
+  ini.EraseSection("Wkd/Cfm");
+  WriteColumnOrder(ini, columnOrder_);
+  const WindowState state = isMinimized()   ? WindowState::Minimized
+                            : isMaximized() ? WindowState::Maximized
+                                            : WindowState::Normal;
+  showNormal();
+  WritePosition(ini, kMain, BoundsOf(this));
+  WriteWindowState(ini, kMain, state);
+  WriteFont(ini, kMain, mainFont_);
+  for (const char* section : {"LogView", "WkdCfmView", "SearchView", "メモ表示"}) {
+    bool exists = false;
+    for (const ChildSlot& slot : children_)
+      if (std::string_view(slot.section) == section) exists = slot.window != nullptr;
+    WriteCreate(ini, text::Utf8ToCp932(section), exists);
+  }
+}
+
+// The child windows store their own placement as they go, after the settings are saved.
+void TZurozIin::StoreChildPlacements() {
+  for (QMdiSubWindow* sub : mdi_->subWindowList())
+    if (auto* form = qobject_cast<TMyForm*>(sub->widget())) form->StorePlacement();
 }
 
 void TZurozIin::MakeStartupCopy() {
@@ -276,9 +397,12 @@ void TZurozIin::IdleWork() {
     status_->ShowCardCounter(UnsentCardCount());
     cardCountStale_ = false;
   }
+  soundQueue_->PlayPendingSound();
   const int interval = AutoSaveInterval();
+  const bool optionsOpen = options_->isVisible();
   const bool entryHolds = entryForm_ && !entryCommitted_;
-  if (autoSaveCount_ > interval && interval > 0 && !entryHolds && log_->Modified()) {
+  if (autoSaveCount_ > interval && interval > 0 && !optionsOpen && !entryHolds &&
+      log_->Modified()) {
     entryCommitted_ = false;
     autoSaveCount_ = 0;
     SaveLogReporting(true);
@@ -309,7 +433,7 @@ bool TZurozIin::CloseQuery() {
   if (prompter_->message(MsgType::Confirmation, MsgButtons::YesNo,
                          SJ("ZOROVEを終了しますか？")) != Answer::Yes)
     return false;
-  sounds_->play(1);
+  sounds_->play(SoundEnd);
   currentItem_ = nullptr;
   if (help_) help_->Close();
 
@@ -318,7 +442,24 @@ bool TZurozIin::CloseQuery() {
   if (!SaveLogReporting(true)) return false;
   InstallIdleHandler(false);
   timer_.stop();
+
+  std::unique_ptr<ProfileFile> ini;
+  try {
+    ini = std::make_unique<ProfileFile>(ToPath(iniPath_));
+    WriteLayout(*ini);
+  } catch (const ZError& e) {
+    prompter_->message(MsgType::Error, MsgButtons::Ok, e.Message());
+  }
   for (const std::string& folder : BackupFolders()) log_->Backup(folder);
+  if (ini) {
+    try {
+      settings_.SaveSettings(*ini);
+      ini->UpdateFile();
+    } catch (const ZError& e) {
+      prompter_->message(MsgType::Error, MsgButtons::Ok, e.Message());
+    }
+  }
+  StoreChildPlacements();
   return true;
 }
 

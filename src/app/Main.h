@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,11 +17,15 @@
 #include "app/ShellContext.h"
 #include "common/Clock.h"
 #include "common/Interaction.h"
+#include "settings/FontSpec.h"
+#include "settings/TSettings.h"
 
 class QMdiArea;
 class QMdiSubWindow;
 
 namespace zurozi {
+class EventSoundQueue;
+class ProfileFile;
 class TLog;
 class TLogItem;
 }  // namespace zurozi
@@ -33,14 +38,19 @@ class MainStatusBar;
 class QtPrompter;
 class SingleInstance;
 class TAboutBox;
+class TCalcGridDlg;
 class TGaugeBox;
 class TMsgDlg;
+class TMyForm;
+class TOptionsDlg;
+class WavPlayer;
+
+// The child windows the main window recreates at start when they were open at the last exit.
+enum class ChildWindow { WkdCfmView, SearchView, LogView, MemoView };
 
 class TZurozIin : public QMainWindow {
   Q_OBJECT
  public:
-  static constexpr int kColumnCount = 33;
-
   explicit TZurozIin(ShellContext context = {}, QWidget* parent = nullptr);
   ~TZurozIin() override;
 
@@ -51,7 +61,12 @@ class TZurozIin : public QMainWindow {
   const QString& LogPath() const { return logPath_; }
   const QString& IniPath() const { return iniPath_; }
   TLog* Log() const { return log_.get(); }
-  std::vector<std::string>& ColumnOrder() { return columnOrder_; }
+  // The live settings, which the options dialog edits.
+  TSettings& Settings() { return settings_; }
+  // The column order of the grid views: item i is the logical column shown at position i.
+  std::vector<int>& ColumnOrder() { return columnOrder_; }
+  // The main window's font as the settings file keeps it (the face name as written there).
+  const FontSpec& MainFont() const { return mainFont_; }
   TLogItem* CurrentItem() const { return currentItem_; }
   void SetCurrentItem(TLogItem* item) { currentItem_ = item; }
   bool Started() const { return started_; }
@@ -75,11 +90,19 @@ class TZurozIin : public QMainWindow {
   TGaugeBox& Gauge() const { return *gauge_; }
   TMsgDlg& Wait() const { return *wait_; }
   TAboutBox& About() const { return *about_; }
+  TOptionsDlg& Options() const { return *options_; }
+  TCalcGridDlg& Calculator() const { return *calculator_; }
   MainStatusBar& Status() const { return *status_; }
   MainMenu& Menu() const { return *menu_; }
   HelpViewer& Help() const;
   QMdiArea* MdiArea() const { return mdi_; }
   SoundEvents& Sounds() const { return *sounds_; }
+
+  // The child windows of the later parts: how each is made, the window if it exists, and
+  // showing it (made first when needed). A kind without a maker stays out of use.
+  void SetChildMaker(ChildWindow kind, std::function<TMyForm*()> make);
+  TMyForm* Child(ChildWindow kind) const;
+  TMyForm* ShowChild(ChildWindow kind);
 
   // Sends a change notice to every child window, last child first.
   void Broadcast(Notice notice);
@@ -106,6 +129,11 @@ class TZurozIin : public QMainWindow {
   bool AskOwnCall();
   bool ClaimStation();
   bool OpenStationFiles();
+  bool LoadSettings();
+  void RestoreLayout(const ProfileFile& ini);
+  void WriteLayout(ProfileFile& ini);
+  void StoreChildPlacements();
+  void CommandOptions();
   void MakeStartupCopy();
   void PostClose();
   void InstallIdleHandler(bool install);
@@ -122,10 +150,12 @@ class TZurozIin : public QMainWindow {
   ShellContext context_;
   std::unique_ptr<QtPrompter> ownPrompter_;
   std::unique_ptr<SystemClock> ownClock_;
-  std::unique_ptr<SoundEvents> ownSounds_;
   Prompter* prompter_ = nullptr;
   const Clock* clock_ = nullptr;
   SoundEvents* sounds_ = nullptr;
+  TSettings settings_;
+  std::unique_ptr<WavPlayer> player_;
+  std::unique_ptr<EventSoundQueue> soundQueue_;
 
   QMdiArea* mdi_ = nullptr;
   MainStatusBar* status_ = nullptr;
@@ -133,6 +163,8 @@ class TZurozIin : public QMainWindow {
   TGaugeBox* gauge_ = nullptr;
   TMsgDlg* wait_ = nullptr;
   TAboutBox* about_ = nullptr;
+  TCalcGridDlg* calculator_ = nullptr;
+  TOptionsDlg* options_ = nullptr;
   mutable HelpViewer* help_ = nullptr;
   SingleInstance* instance_ = nullptr;
   QTimer timer_;
@@ -140,7 +172,15 @@ class TZurozIin : public QMainWindow {
   std::string ownCall_;
   QString startDir_, logPath_, iniPath_;
   std::unique_ptr<TLog> log_;
-  std::vector<std::string> columnOrder_;
+  std::vector<int> columnOrder_;
+  FontSpec mainFont_;
+  struct ChildSlot {
+    const char* section;  // UTF-8
+    int helpContext;
+    std::function<TMyForm*()> make;
+    QPointer<TMyForm> window;
+  };
+  std::vector<ChildSlot> children_;
   TLogItem* currentItem_ = nullptr;
   std::uint16_t autoSaveCount_ = 0;
   bool entryCommitted_ = false;

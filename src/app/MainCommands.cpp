@@ -12,6 +12,8 @@
 #include "common/ZError.h"
 #include "logstore/TLog.h"
 #include "platform/HelpViewer.h"
+#include "settings/ui/FontMapping.h"
+#include "settings/ui/OptionsDlg.h"
 #include "text/Cp932Convert.h"
 
 namespace zurozi::ui {
@@ -40,7 +42,17 @@ void TZurozIin::ConnectCommands() {
   windowCommand("WindowCloseAll", [this] { CloseAllChildren(); });
   m.SetWindowList([this](QMenu* menu) { FillWindowList(menu); });
 
+  m.SetHandler(QStringLiteral("OptionEnvs"), [this] { CommandOptions(); });
+  m.SetRule(QStringLiteral("OptionEnvs"), [this] { return log_ != nullptr; });
   m.SetHandler(QStringLiteral("OptionFont"), [this] { CommandFont(); });
+  const auto childCommand = [&](const char* name, ChildWindow kind) {
+    m.SetHandler(QString::fromLatin1(name), [this, kind] { ShowChild(kind); });
+    m.SetRule(QString::fromLatin1(name), [this, kind] {
+      return log_ && children_[static_cast<std::size_t>(kind)].make != nullptr;
+    });
+  };
+  childCommand("MenuLogView", ChildWindow::LogView);
+  childCommand("MenuMemoView", ChildWindow::MemoView);
   m.SetHandler(QStringLiteral("HelpContents"), [this] { Help().ShowContents(); });
   m.SetHandler(QStringLiteral("HelpOnHelp"), [this] { Help().ShowHelpOnHelp(); });
   m.SetHandler(QStringLiteral("About"), [this] { about_->exec(); });
@@ -61,11 +73,19 @@ void TZurozIin::CommandSave() {
     SaveLogReporting(true);
 }
 
+// The options are edited live; a copy of them is put back unless the dialog ends with OK.
+void TZurozIin::CommandOptions() {
+  TSettings saved;
+  saved.Assign(settings_);
+  if (options_->exec() != QDialog::Accepted) settings_.Assign(saved);
+}
+
 void TZurozIin::CommandFont() {
   bool ok = false;
   const QFont chosen = QFontDialog::getFont(&ok, font(), this);
   if (!ok) return;
   setFont(chosen);
+  mainFont_ = ToFontSpec(chosen, mainFont_.Color);
   Broadcast(Notice::FontChanged);
 }
 

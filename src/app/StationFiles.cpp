@@ -4,10 +4,6 @@
 
 namespace zurozi::ui {
 
-namespace {
-constexpr int kColumns = 33;
-}
-
 std::string StationFileName(const std::string& ownCall, const char* extension) {
   return text::Cp932ToUtf8(ownCall) + extension;
 }
@@ -25,11 +21,4 @@ bool IsUsableCallSign(const std::string& ownCall) {
 std::string CallSignRefused(const std::string& ownCall) {
   return ownCall + SJ(" はファイル名に使えない文字を含むため、ｺｰﾙｻｲﾝとして使えません。");
 }
-
-std::vector<std::string> DefaultColumnOrder() {
-  std::vector<std::string> order;
-  for (int i = 0; i < kColumns; ++i) order.push_back(std::to_string(i));
-  return order;
-}
-
 }  // namespace zurozi::ui

@@ -1,9 +1,7 @@
-// The names of a station's files, made from the operator's call sign, and the column order
-// the views start with.
+// The names of a station's files, made from the operator's call sign.
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace zurozi::ui {
 
@@ -15,8 +13,5 @@ std::string StationFileName(const std::string& ownCall, const char* extension);
 bool IsUsableCallSign(const std::string& ownCall);
 // The message telling the operator why a call sign is refused (CP932).
 std::string CallSignRefused(const std::string& ownCall);
-
-// The texts "0" to "32": the column order when none is stored.
-std::vector<std::string> DefaultColumnOrder();
 
 }  // namespace zurozi::ui

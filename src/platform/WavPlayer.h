@@ -9,9 +9,11 @@
 #include <QStringList>
 #include <string>
 
+#include "settings/SoundPlayer.h"
+
 namespace zurozi::ui {
 
-class WavPlayer : public QObject {
+class WavPlayer : public QObject, public SoundPlayer {
   Q_OBJECT
  public:
   // The player program and its leading arguments; the file's path is added last.
@@ -22,6 +24,7 @@ class WavPlayer : public QObject {
   // Starts playing the file (a UTF-8 path). False, without any other sound, when a sound is
   // still playing, the file is not a readable WAV file, or the player cannot be started.
   bool Start(const std::string& path);
+  bool start(const std::string& path) override { return Start(path); }
   bool Playing() const;
 
   // True when the file begins like a WAV file ("RIFF" .... "WAVE").

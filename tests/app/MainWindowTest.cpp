@@ -9,6 +9,8 @@
 #include "app/LogAbout.h"
 #include "app/Main.h"
 #include "app/MainStatusBar.h"
+#include "settings/ProfileFile.h"
+#include "settings/ui/MyForm.h"
 #include "logstore/SyntheticLog.h"
 #include "logstore/TLog.h"
 #include "support/ui/ShellHarness.h"
@@ -46,6 +48,9 @@ class MainWindowTest : public QObject {
   void AnsweringNoKeepsTheProgramRunning();
   void FailedSaveWhileQuittingKeepsTheProgramOpen();
   void CardCounterCountsUnsentCards();
+  void QuittingWritesTheSettingsAndOneBackupPerFolder();
+  void StoredColumnOrderOf32ItemsIsReset();
+  void MainWindowAndChildWindowsReopenAsLeft();
   void NoticesGoToEveryChildLastFirst();
 };
 
@@ -268,6 +273,89 @@ void MainWindowTest::CardCounterCountsUnsentCards() {
   w->IdleWork();
   QCOMPARE(w->Status().CounterText(), QStringLiteral("ｶｰﾄﾞ未発行:     %1件").arg(expected));
   w->SetOwnCall("");
+}
+
+void MainWindowTest::QuittingWritesTheSettingsAndOneBackupPerFolder() {
+  ShellHarness h;
+  h.WriteLog("JA1ZZZ.RVK", 4);
+  std::filesystem::create_directory(h.Path("b1"));
+  std::filesystem::create_directory(h.Path("b3"));
+  WriteFile(h.Path("JA1ZZZ.INI"), "[Environment]\r\nBackup1=" + h.Path("b1") +
+                                      "\r\nBackup3=" + h.Path("b3") + "/\r\nAutoSave=60\r\n" +
+                                      "[Wkd/Cfm]\r\nold=1\r\n");
+  auto w = h.MakeWindow("JA1ZZZ");
+  QVERIFY(h.Start(*w));
+  QCOMPARE(w->AutoSaveInterval(), 60);
+  h.prompter.answers = {Answer::Yes};
+  QVERIFY(w->close());
+  const std::string log = ReadFile(h.Path("JA1ZZZ.RVK"));
+  QCOMPARE(ReadFile(h.Path("b1/JA1ZZZ.RVK")), log);
+  QCOMPARE(ReadFile(h.Path("b3/JA1ZZZ.RVK")), log);  // a trailing separator is taken off
+  ProfileFile ini(h.Path("JA1ZZZ.INI"));
+  QVERIFY(!ini.SectionExists("Wkd/Cfm"));
+  QCOMPARE(ini.ReadInteger("Environment", "AutoSave", 0), 60);
+  QCOMPARE(ini.ReadInteger("Main", "Width", 0), 640);
+  QCOMPARE(ini.ReadInteger("Main", "WindowState", -1), 0);
+  QVERIFY(ini.ValueExists("Main", "FontName"));
+  QCOMPARE(ini.ReadString("LogView", "Create", "?"), std::string("0"));
+  QCOMPARE(ini.ReadString(SJ("共通"), SJ("順序"), ""),
+           std::string("0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,"
+                       "27,28,29,30,31,32"));
+  QVERIFY(ini.SectionExists(SJ("サウンド")));  // the whole catalogue is written last
+}
+
+void MainWindowTest::StoredColumnOrderOf32ItemsIsReset() {
+  ShellHarness h;
+  h.WriteLog("JA1ZZZ.RVK", 1);
+  std::string order;
+  for (int i = 31; i >= 0; --i) order += std::to_string(i) + (i ? "," : "");
+  WriteFile(h.Path("JA1ZZZ.INI"), "[" + SJ("共通") + "]\r\n" + SJ("順序") + "=" + order + "\r\n");
+  auto w = h.MakeWindow("JA1ZZZ");
+  QVERIFY(h.Start(*w));
+  std::vector<int> identity(33);
+  for (int i = 0; i < 33; ++i) identity[i] = i;
+  QCOMPARE(w->ColumnOrder(), identity);
+  w->SetOwnCall("");
+}
+
+void MainWindowTest::MainWindowAndChildWindowsReopenAsLeft() {
+  ShellHarness h;
+  h.WriteLog("JA1ZZZ.RVK", 1);
+  WriteFile(h.Path("JA1ZZZ.INI"),
+            "[Main]\r\nTop=40\r\nLeft=30\r\nWidth=700\r\nHeight=500\r\nFontName=IPAGothic\r\n"
+            "FontSize=14\r\n[LogView]\r\nTop=10\r\nLeft=20\r\nWidth=300\r\nHeight=200\r\n");
+  const QString iniPath = QString::fromStdString(h.Path("JA1ZZZ.INI"));
+  const auto withLogList = [&](ui::TZurozIin& w) {
+    w.SetChildMaker(ui::ChildWindow::LogView,
+                    [iniPath] { return new ui::TMyForm(QStringLiteral("LogView"), iniPath); });
+  };
+  {
+    auto w = h.MakeWindow("JA1ZZZ");
+    withLogList(*w);
+    QVERIFY(h.Start(*w));
+    QCOMPARE(w->size(), QSize(700, 500));
+    QCOMPARE(w->font().pointSize(), 14);
+    QCOMPARE(w->MainFont().Style, 0);
+    ui::TMyForm* list = w->Child(ui::ChildWindow::LogView);  // the log list is always shown
+    QVERIFY(list);
+    QCOMPARE(list->SubWindow()->geometry(), QRect(20, 10, 300, 200));
+    list->SubWindow()->showMaximized();
+    h.prompter.answers = {Answer::Yes};
+    QVERIFY(w->close());
+  }
+  ProfileFile ini(h.Path("JA1ZZZ.INI"));
+  QCOMPARE(ini.ReadString("LogView", "Create", ""), std::string("1"));
+  QCOMPARE(ini.ReadInteger("LogView", "WindowState", -1), 2);
+  QCOMPARE(ini.ReadInteger("LogView", "Width", 0), 300);  // the normal-state bounds
+
+  auto again = h.MakeWindow("JA1ZZZ");
+  withLogList(*again);
+  QVERIFY(h.Start(*again));
+  ui::TMyForm* list = again->Child(ui::ChildWindow::LogView);
+  QVERIFY(list && list->SubWindow()->isMaximized());
+  list->SubWindow()->showNormal();
+  QCOMPARE(list->SubWindow()->geometry(), QRect(20, 10, 300, 200));
+  again->SetOwnCall("");
 }
 
 namespace {
