@@ -42,6 +42,9 @@ std::string JoinCommaText(const std::vector<std::string>& items) {
 }
 
 std::vector<std::string> SplitCommaText(std::string_view text) {
+  // A zero byte ends the text: without this, an item stopped by it would be read again and
+  // again at the same place, without end.
+  text = text.substr(0, text.find('\0'));
   std::vector<std::string> items;
   std::size_t pos = 0;
   while (pos < text.size() && IsBlank(text[pos])) ++pos;
