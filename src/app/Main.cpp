@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaObject>
@@ -26,6 +27,9 @@
 #include "platform/HelpViewer.h"
 #include "platform/QtText.h"
 #include "platform/SingleInstance.h"
+#include "places/PlaceListStartup.h"
+#include "places/TJccList.h"
+#include "places/TUserList.h"
 #include "platform/WavPlayer.h"
 #include "settings/DisplayOrder.h"
 #include "settings/EventSounds.h"
@@ -287,11 +291,61 @@ bool TZurozIin::OpenStationFiles() {
     return false;
   }
   settings_.LoadSettings(*ini);
+  OpenPlaceLists();
 
   sounds_->play(SoundStart);
   columnOrder_ = ReadColumnOrder(*ini);
   RestoreLayout(*ini);
   return true;
+}
+
+// A file beside the program: the program's name with another extension, or a fixed name.
+QString TZurozIin::ProgramFile(const char* name) const {
+  return QDir(context_.programDir).filePath(QString::fromLatin1(name));
+}
+
+// The place-name list (a fresh master list with the old marks taken over when the master
+// changed), then the user list when its text file lies beside the program.
+void TZurozIin::OpenPlaceLists() {
+  const ListServices services{*gauge_, *prompter_, *wait_};
+  placeList_ = std::make_unique<TJccList>(SJ("地名ﾘｽﾄ"), ToPath(ProgramFile("ZurozI.JCD")),
+                                          services);
+  try {
+    OpenStationPlaceList(*placeList_,
+                         ToPath(QDir(startDir_).filePath(FromPath(StationFileName(ownCall_, ".JCD")))),
+                         ToPath(QDir(startDir_).filePath(FromPath(StationFileName(ownCall_, ".$$$")))));
+  } catch (const ZError& e) {
+    prompter_->message(MsgType::Error, MsgButtons::Ok, e.Message());
+  }
+  const QString userText = ProgramFile("KOTAN.USR");
+  if (!QFileInfo::exists(userText)) return;
+  userList_ = std::make_unique<TUserList>(ToPath(userText), SJ("ﾕｰｻﾞｰﾘｽﾄ"),
+                                          ToPath(ProgramFile("ZurozI.LUS")), services, *status_,
+                                          *sounds_);
+  try {
+    userList_->LoadIndex();
+  } catch (const ZError& e) {
+    prompter_->message(MsgType::Error, MsgButtons::Ok, e.Message());
+  }
+}
+
+// At exit: the station's place-name file (and the master when the maintenance changed the
+// list), then the user list's index.
+void TZurozIin::SavePlaceLists() {
+  try {
+    placeList_->SaveToFile(
+        ToPath(QDir(startDir_).filePath(FromPath(StationFileName(ownCall_, ".JCD")))));
+    if (placeList_->MasterDirty) placeList_->SaveToFile(placeList_->MasterPath());
+  } catch (const ZError& e) {
+    prompter_->message(MsgType::Error, MsgButtons::Ok, e.Message());
+  }
+  if (!userList_) return;
+  try {
+    userList_->SaveIndex();
+  } catch (const ZError& e) {
+    prompter_->message(MsgType::Error, MsgButtons::Ok, e.Message());
+  }
+  userList_.reset();
 }
 
 // The main window's bounds, state and font from "Main", then the child windows that were
@@ -450,6 +504,7 @@ bool TZurozIin::CloseQuery() {
   } catch (const ZError& e) {
     prompter_->message(MsgType::Error, MsgButtons::Ok, e.Message());
   }
+  SavePlaceLists();
   for (const std::string& folder : BackupFolders()) log_->Backup(folder);
   if (ini) {
     try {

@@ -26,8 +26,10 @@ class QMdiSubWindow;
 namespace zurozi {
 class EventSoundQueue;
 class ProfileFile;
+class TJccList;
 class TLog;
 class TLogItem;
+class TUserList;
 }  // namespace zurozi
 
 namespace zurozi::ui {
@@ -61,6 +63,10 @@ class TZurozIin : public QMainWindow {
   const QString& LogPath() const { return logPath_; }
   const QString& IniPath() const { return iniPath_; }
   TLog* Log() const { return log_.get(); }
+  TJccList* PlaceList() const { return placeList_.get(); }
+  // The user list, present only when "KOTAN.USR" lies beside the program.
+  TUserList* UserList() const { return userList_.get(); }
+  bool HasUserList() const { return userList_ != nullptr; }
   // The live settings, which the options dialog edits.
   TSettings& Settings() { return settings_; }
   // The column order of the grid views: item i is the logical column shown at position i.
@@ -129,7 +135,9 @@ class TZurozIin : public QMainWindow {
   bool AskOwnCall();
   bool ClaimStation();
   bool OpenStationFiles();
-  bool LoadSettings();
+  QString ProgramFile(const char* name) const;
+  void OpenPlaceLists();
+  void SavePlaceLists();
   void RestoreLayout(const ProfileFile& ini);
   void WriteLayout(ProfileFile& ini);
   void StoreChildPlacements();
@@ -172,6 +180,8 @@ class TZurozIin : public QMainWindow {
   std::string ownCall_;
   QString startDir_, logPath_, iniPath_;
   std::unique_ptr<TLog> log_;
+  std::unique_ptr<TJccList> placeList_;
+  std::unique_ptr<TUserList> userList_;
   std::vector<int> columnOrder_;
   FontSpec mainFont_;
   struct ChildSlot {

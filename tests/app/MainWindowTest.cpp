@@ -25,7 +25,8 @@ std::vector<std::string> FilesIn(const std::string& dir) {
   std::vector<std::string> names;
   for (const auto& e : std::filesystem::directory_iterator(dir)) {
     const std::string name = e.path().filename().string();
-    if (name.rfind("zurozi-", 0) != 0) names.push_back(name);  // the one-copy lock aside
+    // The one-copy lock and the program's folder aside.
+    if (name.rfind("zurozi-", 0) != 0 && name != "prog") names.push_back(name);
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -51,6 +52,7 @@ class MainWindowTest : public QObject {
   void QuittingWritesTheSettingsAndOneBackupPerFolder();
   void StoredColumnOrderOf32ItemsIsReset();
   void MainWindowAndChildWindowsReopenAsLeft();
+  void UserListIsOpenedWhenItsFileExists();
   void NoticesGoToEveryChildLastFirst();
 };
 
@@ -289,6 +291,7 @@ void MainWindowTest::QuittingWritesTheSettingsAndOneBackupPerFolder() {
   h.prompter.answers = {Answer::Yes};
   QVERIFY(w->close());
   const std::string log = ReadFile(h.Path("JA1ZZZ.RVK"));
+  QVERIFY(FileExists(h.Path("JA1ZZZ.JCD")));  // the place-name list with the station's marks
   QCOMPARE(ReadFile(h.Path("b1/JA1ZZZ.RVK")), log);
   QCOMPARE(ReadFile(h.Path("b3/JA1ZZZ.RVK")), log);  // a trailing separator is taken off
   ProfileFile ini(h.Path("JA1ZZZ.INI"));
@@ -356,6 +359,25 @@ void MainWindowTest::MainWindowAndChildWindowsReopenAsLeft() {
   list->SubWindow()->showNormal();
   QCOMPARE(list->SubWindow()->geometry(), QRect(20, 10, 300, 200));
   again->SetOwnCall("");
+}
+
+void MainWindowTest::UserListIsOpenedWhenItsFileExists() {
+  ShellHarness h;
+  h.WriteLog("JA1ZZZ.RVK", 1);
+  {
+    auto w = h.MakeWindow("JA1ZZZ");
+    QVERIFY(h.Start(*w));
+    QVERIFY(!w->HasUserList());
+    QVERIFY(w->PlaceList());
+    w->SetOwnCall("");
+  }
+  WriteFile(h.Path("prog/KOTAN.USR"), " JA1AAA  TARO        100101\r\n*JR2BBB  HANAKO      2001\r\n");
+  auto w = h.MakeWindow("JA1ZZZ");
+  QVERIFY(h.Start(*w));
+  QVERIFY(w->HasUserList());
+  h.prompter.answers = {Answer::Yes};
+  QVERIFY(w->close());
+  QVERIFY(FileExists(h.Path("prog/ZurozI.LUS")));  // the index is kept for the next start
 }
 
 namespace {

@@ -4,13 +4,19 @@
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 
 #include "logstore/SyntheticLog.h"
 #include "logstore/TLog.h"
 
 namespace zurozi::testing {
 
-ShellHarness::ShellHarness() = default;
+ShellHarness::ShellHarness() {
+  // The program's folder with the master place-name list the build made.
+  std::filesystem::create_directory(Path("prog"));
+  const std::string master = std::string(qgetenv("ZUROZI_BUILD_DIR").constData()) + "/ZurozI.JCD";
+  if (FileExists(master)) WriteFile(Path("prog/ZurozI.JCD"), ReadFile(master));
+}
 ShellHarness::~ShellHarness() = default;
 
 std::unique_ptr<ui::TZurozIin> ShellHarness::MakeWindow(const std::string& ownCall) {
@@ -20,6 +26,7 @@ std::unique_ptr<ui::TZurozIin> ShellHarness::MakeWindow(const std::string& ownCa
   context.sounds = &sounds;
   context.startDir = QString::fromStdString(dir.path());
   context.instanceScope = QString::fromStdString(dir.path());
+  context.programDir = QString::fromStdString(Path("prog"));
   context.helpFolder = QString::fromLocal8Bit(qgetenv("ZUROZI_SOURCE_DIR")) + "/data/help";
   auto window = std::make_unique<ui::TZurozIin>(context);
   window->SetOwnCall(ownCall);
