@@ -113,7 +113,10 @@ QLineEdit* TOptionsDlg::TextControl(QWidget* parent, const char* name,
   connect(edit, &QLineEdit::textChanged, this, [this, edit, member] {
     if (!loading_) settings_.*member = ToSj(edit->text());
   });
-  loaders_.push_back([this, edit, member] { edit->setText(FromSj(settings_.*member)); });
+  loaders_.push_back([this, edit, member] {
+    edit->setText(FromSj(settings_.*member));
+    edit->setCursorPosition(0);  // a long list is shown from its start
+  });
   return edit;
 }
 
