@@ -62,9 +62,8 @@ void MainMenuTest::EveryHelpContextHasAHelpPage() {
 
 void MainMenuTest::WindowItemsNeedAChildWindow() {
   ShellHarness h;
-  h.WriteLog("JA1ZZZ.RVK", 1);
-  auto w = h.MakeWindow("JA1ZZZ");
-  QVERIFY(h.Start(*w));
+  auto w = h.OpenStation("JA1ZZZ", 1);
+  QVERIFY(w);
   MainMenu& m = w->Menu();
   QMenu* view = m.Menu(QStringLiteral("View"));
   m.UpdateEnabling(view);

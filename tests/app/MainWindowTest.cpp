@@ -171,9 +171,8 @@ void MainWindowTest::SecondStartForTheSameStationEnds() {
 
 void MainWindowTest::AutoSaveAfterTheIntervalAndHeldByTheEntryForm() {
   ShellHarness h;
-  h.WriteLog("JA1ZZZ.RVK", 5);
-  auto w = h.MakeWindow("JA1ZZZ");
-  QVERIFY(h.Start(*w));
+  auto w = h.OpenStation("JA1ZZZ", 5);
+  QVERIFY(w);
   QCOMPARE(w->AutoSaveInterval(), 300);
   SyntheticLog source(3);
   w->Log()->Append(source.Next());
@@ -209,9 +208,8 @@ void MainWindowTest::AutoSaveAfterTheIntervalAndHeldByTheEntryForm() {
 
 void MainWindowTest::QuittingSavesTheLogEvenWhenUnchanged() {
   ShellHarness h;
-  h.WriteLog("JA1ZZZ.RVK", 4);
-  auto w = h.MakeWindow("JA1ZZZ");
-  QVERIFY(h.Start(*w));
+  auto w = h.OpenStation("JA1ZZZ", 4);
+  QVERIFY(w);
   std::filesystem::remove(h.Path("JA1ZZZ.RVK"));
   h.prompter.answers = {Answer::Yes};
   QVERIFY(w->close());
@@ -222,9 +220,8 @@ void MainWindowTest::QuittingSavesTheLogEvenWhenUnchanged() {
 
 void MainWindowTest::AnsweringNoKeepsTheProgramRunning() {
   ShellHarness h;
-  h.WriteLog("JA1ZZZ.RVK", 1);
-  auto w = h.MakeWindow("JA1ZZZ");
-  QVERIFY(h.Start(*w));
+  auto w = h.OpenStation("JA1ZZZ", 1);
+  QVERIFY(w);
   h.prompter.answers = {Answer::No};
   QVERIFY(!w->close());
   QVERIFY(w->isVisible());
@@ -234,9 +231,8 @@ void MainWindowTest::AnsweringNoKeepsTheProgramRunning() {
 
 void MainWindowTest::FailedSaveWhileQuittingKeepsTheProgramOpen() {
   ShellHarness h;
-  h.WriteLog("JA1ZZZ.RVK", 3);
-  auto w = h.MakeWindow("JA1ZZZ");
-  QVERIFY(h.Start(*w));
+  auto w = h.OpenStation("JA1ZZZ", 3);
+  QVERIFY(w);
   // A folder where the log should be: the save cannot put the file in place.
   std::filesystem::remove(h.Path("JA1ZZZ.RVK"));
   std::filesystem::create_directory(h.Path("JA1ZZZ.RVK"));

@@ -36,6 +36,13 @@ QLabel* FieldLabel(QWidget* parent, const QString& caption, QWidget* field) {
   return label;
 }
 
+// A text field of the settings with its control name and its label.
+struct TextField {
+  const char* name;
+  const char* caption;  // UTF-8
+  std::string TSettings::*member;
+};
+
 // A chosen folder or file name with the blanks around it removed.
 QString Trimmed(const QString& chosen) { return FromSj(text::TrimSpaces(ToSj(chosen))); }
 
@@ -187,11 +194,7 @@ QWidget* TOptionsDlg::MakeEntryPage() {
 QWidget* TOptionsDlg::MakeModePage() {
   auto* page = new QWidget;
   auto* grid = new QGridLayout(page);
-  const struct {
-    const char* name;
-    const char* caption;
-    std::string TSettings::*member;
-  } modes[] = {
+  const TextField modes[] = {
       {"EditCW", "CW", &TSettings::EditCW},       {"EditAM", "AM", &TSettings::EditAM},
       {"EditSSB", "SSB", &TSettings::EditSSB},    {"EditFM", "FM", &TSettings::EditFM},
       {"EditRTTY", "RTTY", &TSettings::EditRTTY}, {"EditSSTV", "SSTV", &TSettings::EditSSTV},
@@ -200,7 +203,7 @@ QWidget* TOptionsDlg::MakeModePage() {
   for (const auto& m : modes) {
     QLineEdit* edit = TextControl(page, m.name, m.member);
     MakeUpperCaseField(edit);
-    grid->addWidget(FieldLabel(page, QString::fromLatin1(m.caption), edit), row, 0);
+    grid->addWidget(FieldLabel(page, QString::fromUtf8(m.caption), edit), row, 0);
     grid->addWidget(edit, row, 1);
     ++row;
   }
@@ -212,11 +215,7 @@ QWidget* TOptionsDlg::MakeModePage() {
 QWidget* TOptionsDlg::MakeBackupPage() {
   auto* page = new QWidget;
   auto* grid = new QGridLayout(page);
-  const struct {
-    const char* name;
-    const char* caption;
-    std::string TSettings::*member;
-  } folders[] = {
+  const TextField folders[] = {
       {"Backup1", "ﾊﾞｯｸｱｯﾌﾟ先１", &TSettings::Backup1},
       {"Backup2", "ﾊﾞｯｸｱｯﾌﾟ先２", &TSettings::Backup2},
       {"Backup3", "ﾊﾞｯｸｱｯﾌﾟ先３", &TSettings::Backup3},

@@ -51,6 +51,15 @@ bool SameOptions(const TSettings& a, const TSettings& b) {
          a.MyName == b.MyName && a.SoundFiles == b.SoundFiles;
 }
 
+// The dialog on its own, over its own settings and calculator.
+struct Standalone {
+  FakeSoundEvents sounds;
+  TSettings settings;
+  GridLocatorInput grid;
+  ui::TCalcGridDlg calc{grid};
+  ui::TOptionsDlg dlg{settings, sounds, calc};
+};
+
 }  // namespace
 
 class OptionsDlgTest : public QObject {
@@ -66,9 +75,8 @@ class OptionsDlgTest : public QObject {
 
 void OptionsDlgTest::CancelPutsEverySettingBack() {
   ShellHarness h;
-  h.WriteLog("JA1ZZZ.RVK", 1);
-  auto w = h.MakeWindow("JA1ZZZ");
-  QVERIFY(h.Start(*w));
+  auto w = h.OpenStation("JA1ZZZ", 1);
+  QVERIFY(w);
   TSettings before;
   before.Assign(w->Settings());
   before.SoundFiles = w->Settings().SoundFiles;
@@ -87,9 +95,8 @@ void OptionsDlgTest::CancelPutsEverySettingBack() {
 
 void OptionsDlgTest::OkKeepsTheChangesAndTellsTheChildren() {
   ShellHarness h;
-  h.WriteLog("JA1ZZZ.RVK", 1);
-  auto w = h.MakeWindow("JA1ZZZ");
-  QVERIFY(h.Start(*w));
+  auto w = h.OpenStation("JA1ZZZ", 1);
+  QVERIFY(w);
   struct Recorder : QWidget {
     int notices = 0;
     bool event(QEvent* e) override {
@@ -116,84 +123,71 @@ void OptionsDlgTest::OkKeepsTheChangesAndTellsTheChildren() {
 }
 
 void OptionsDlgTest::SoundPageWritesTheSelectedSlotAndPlaysIt() {
-  ShellHarness h;
-  TSettings settings;
-  GridLocatorInput grid;
-  ui::TCalcGridDlg calc(grid);
-  ui::TOptionsDlg dlg(settings, h.sounds, calc);
-  settings.SoundFiles[5] = "/snd/notwkd.wav";
-  dlg.show();
-  auto* list = Control<QListWidget>(&dlg, "SoundList");
-  auto* edit = Control<QLineEdit>(&dlg, "SoundEdit");
+  Standalone d;
+  d.settings.SoundFiles[5] = "/snd/notwkd.wav";
+  d.dlg.show();
+  auto* list = Control<QListWidget>(&d.dlg, "SoundList");
+  auto* edit = Control<QLineEdit>(&d.dlg, "SoundEdit");
   QCOMPARE(list->count(), 11);
   QCOMPARE(list->item(0)->text(), QStringLiteral("DADEDO95 起動"));
   list->setCurrentRow(5);
   QCOMPARE(edit->text(), QStringLiteral("/snd/notwkd.wav"));
   QTest::keyClicks(edit, QStringLiteral("2"));
-  QCOMPARE(settings.SoundFiles[5], std::string("/snd/notwkd.wav2"));  // every keystroke
+  QCOMPARE(d.settings.SoundFiles[5], std::string("/snd/notwkd.wav2"));  // every keystroke
   list->setCurrentRow(6);
   QCOMPARE(edit->text(), QString());
-  QCOMPARE(settings.SoundFiles[5], std::string("/snd/notwkd.wav2"));  // the other slot kept
-  Control<QToolButton>(&dlg, "TestSound")->click();
-  QCOMPARE(h.sounds.played, std::vector<int>{6});
+  QCOMPARE(d.settings.SoundFiles[5], std::string("/snd/notwkd.wav2"));  // the other slot kept
+  Control<QToolButton>(&d.dlg, "TestSound")->click();
+  QCOMPARE(d.sounds.played, std::vector<int>{6});
 }
 
 void OptionsDlgTest::LabelClickFocusesItsFieldAndPagesHaveTheirHelp() {
-  ShellHarness h;
-  TSettings settings;
-  GridLocatorInput grid;
-  ui::TCalcGridDlg calc(grid);
-  ui::TOptionsDlg dlg(settings, h.sounds, calc);
+  Standalone d;
   int helped = -1;
-  dlg.SetHelpRequest([&](int context) { helped = context; });
-  dlg.show();
-  QVERIFY(QTest::qWaitForWindowActive(&dlg));
+  d.dlg.SetHelpRequest([&](int context) { helped = context; });
+  d.dlg.show();
+  QVERIFY(QTest::qWaitForWindowActive(&d.dlg));
   for (int page = 0; page < 5; ++page) {
-    dlg.Pages()->setCurrentIndex(page);
-    QCOMPARE(dlg.HelpContext(), 10071 + page);
+    d.dlg.Pages()->setCurrentIndex(page);
+    QCOMPARE(d.dlg.HelpContext(), 10071 + page);
   }
-  Control<QPushButton>(&dlg, "HelpBtn")->click();
+  Control<QPushButton>(&d.dlg, "HelpBtn")->click();
   QCOMPARE(helped, 10075);
 
-  dlg.Pages()->setCurrentIndex(1);
+  d.dlg.Pages()->setCurrentIndex(1);
   QLabel* ssb = nullptr;
-  for (QLabel* l : dlg.findChildren<QLabel*>())
+  for (QLabel* l : d.dlg.findChildren<QLabel*>())
     if (l->text() == QStringLiteral("SSB")) ssb = l;
   QVERIFY(ssb);
   QTest::mouseClick(ssb, Qt::LeftButton);
-  QVERIFY(Control<QLineEdit>(&dlg, "EditSSB")->hasFocus());
+  QVERIFY(Control<QLineEdit>(&d.dlg, "EditSSB")->hasFocus());
   // Letters typed into the mode lists are kept in upper case.
-  Control<QLineEdit>(&dlg, "EditSSB")->clear();
-  QTest::keyClicks(Control<QLineEdit>(&dlg, "EditSSB"), QStringLiteral("ssb,a3j"));
-  QCOMPARE(Control<QLineEdit>(&dlg, "EditSSB")->text(), QStringLiteral("SSB,A3J"));
-  QCOMPARE(settings.EditSSB, std::string("SSB,A3J"));
+  Control<QLineEdit>(&d.dlg, "EditSSB")->clear();
+  QTest::keyClicks(Control<QLineEdit>(&d.dlg, "EditSSB"), QStringLiteral("ssb,a3j"));
+  QCOMPARE(Control<QLineEdit>(&d.dlg, "EditSSB")->text(), QStringLiteral("SSB,A3J"));
+  QCOMPARE(d.settings.EditSSB, std::string("SSB,A3J"));
 }
 
 void OptionsDlgTest::DoubleClickOnTheGridOpensTheCalculator() {
-  ShellHarness h;
-  TSettings settings;
-  GridLocatorInput grid;
-  ui::TCalcGridDlg calc(grid);
-  ui::TOptionsDlg dlg(settings, h.sounds, calc);
-  dlg.show();
-  dlg.Pages()->setCurrentIndex(4);
+  Standalone d;
+  d.dlg.show();
+  d.dlg.Pages()->setCurrentIndex(4);
   OnNextModal([&](QWidget*) {
-    calc.Deg_K->setValue(139);
-    calc.Min_K->setValue(45);
-    calc.Deg_I->setValue(35);
-    calc.Min_I->setValue(40);
-    calc.accept();
+    d.calc.Deg_K->setValue(139);
+    d.calc.Min_K->setValue(45);
+    d.calc.Deg_I->setValue(35);
+    d.calc.Min_I->setValue(40);
+    d.calc.accept();
   });
-  QTest::mouseDClick(Control<QLineEdit>(&dlg, "MyHomeGrid"), Qt::LeftButton);
-  QCOMPARE(settings.MyHomeGrid, std::string("PM95VQ"));
-  QCOMPARE(grid.Deg_K, 139);  // the calculator keeps its values for the next time
+  QTest::mouseDClick(Control<QLineEdit>(&d.dlg, "MyHomeGrid"), Qt::LeftButton);
+  QCOMPARE(d.settings.MyHomeGrid, std::string("PM95VQ"));
+  QCOMPARE(d.grid.Deg_K, 139);  // the calculator keeps its values for the next time
 }
 
 void OptionsDlgTest::LeavingWithAutoSaveOffResetsTheCounter() {
   ShellHarness h;
-  h.WriteLog("JA1ZZZ.RVK", 1);
-  auto w = h.MakeWindow("JA1ZZZ");
-  QVERIFY(h.Start(*w));
+  auto w = h.OpenStation("JA1ZZZ", 1);
+  QVERIFY(w);
   for (int i = 0; i < 50; ++i) w->TimerTick();
   QCOMPARE(int(w->AutoSaveCount()), 50);
   OnNextModal([](QWidget* dlg) {

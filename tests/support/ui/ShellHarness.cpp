@@ -38,6 +38,13 @@ bool ShellHarness::Start(ui::TZurozIin& window) {
   return QTest::qWaitFor([&] { return window.Running() || !window.isVisible(); }, 10000);
 }
 
+std::unique_ptr<ui::TZurozIin> ShellHarness::OpenStation(const std::string& call, int records) {
+  WriteLog(call + ".RVK", records);
+  auto window = MakeWindow(call);
+  if (!Start(*window) || !window->Running()) return nullptr;
+  return window;
+}
+
 void ShellHarness::WriteLog(const std::string& name, int records) {
   NullProgress progress;
   TLog log(progress, prompter);

@@ -29,6 +29,8 @@ class ShellHarness {
   std::unique_ptr<ui::TZurozIin> MakeWindow(const std::string& ownCall) ;
   // Shows the window and waits until its first activation has ended (opened or closing).
   bool Start(ui::TZurozIin& window);
+  // A station with a log of that many records, started; null when it did not open.
+  std::unique_ptr<ui::TZurozIin> OpenStation(const std::string& call, int records);
 
   std::string Path(const std::string& name) const { return dir / name; }
   // A log file of n synthetic records.
