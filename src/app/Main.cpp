@@ -132,6 +132,10 @@ TZurozIin::TZurozIin(ShellContext context, QWidget* parent)
 }
 
 TZurozIin::~TZurozIin() {
+  // The child windows and dialogs go after this object's own part: none of their signals may
+  // reach it any more (closing the area's windows activates the others one by one).
+  for (QObject* sender : std::initializer_list<QObject*>{mdi_, options_, instance_})
+    disconnect(sender, nullptr, this, nullptr);
   InstallIdleHandler(false);
   delete help_;
 }
