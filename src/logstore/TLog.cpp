@@ -226,8 +226,15 @@ void TLog::AppendFile(const std::string& path) {
 
 bool WriteOldLog(const std::string& path, const std::vector<const TLogItem*>& records,
                  Progress& progress, Prompter& prompter, int progressFirst) {
+  return WriteOldLog(path, records, progress, prompter, progressFirst,
+                     SJ("KOTANデータ → 旧KOTANデータ"));
+}
+
+bool WriteOldLog(const std::string& path, const std::vector<const TLogItem*>& records,
+                 Progress& progress, Prompter& prompter, int progressFirst,
+                 const std::string& caption) {
   return WriteLogFile(path, TLog::kOldVersion, progress, prompter, [&](TWriter& w) {
-    progress.start(SJ("KOTANデータ → 旧KOTANデータ"), progressFirst,
+    progress.start(caption, progressFirst,
                    progressFirst + static_cast<int>(records.size()) - 1);
     for (std::size_t i = 0; i < records.size(); ++i) {
       records[i]->WriteBaseTo(w);

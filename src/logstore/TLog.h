@@ -75,6 +75,10 @@ class TLog {
 // caption and range given. False, with the operator told, when the write failed.
 bool WriteOldLog(const std::string& path, const std::vector<const TLogItem*>& records,
                  Progress& progress, Prompter& prompter, int progressFirst);
+// The same with another progress caption (the export of a search result names its source).
+bool WriteOldLog(const std::string& path, const std::vector<const TLogItem*>& records,
+                 Progress& progress, Prompter& prompter, int progressFirst,
+                 const std::string& caption);
 
 // The start-up copy: the log file as it was before this run is kept as "<name>.$CS" and the
 // log is saved at once without a progress box. The log file is never absent meanwhile.

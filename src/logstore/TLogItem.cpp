@@ -151,11 +151,14 @@ void TLogItem::Normalize() {
                        &TLogItem::EmType, &TLogItem::OutPut, &TLogItem::Date, &TLogItem::StaTime,
                        &TLogItem::EndTime, &TLogItem::JstUtc, &TLogItem::Manager,
                        &TLogItem::MyStroke, &TLogItem::MyJCCG, &TLogItem::MyGrid})
-    this->*m = text::KanaKeyFix(text::TrimSpaces(this->*m));
+  {
+    text::TrimSpacesInPlace(this->*m);
+    text::KanaKeyFixInPlace(this->*m);
+  }
   for (TextMember m : {&TLogItem::Cross, &TLogItem::Call, &TLogItem::Stroke, &TLogItem::JCCG,
                        &TLogItem::Grid, &TLogItem::EmType, &TLogItem::JstUtc, &TLogItem::Manager,
                        &TLogItem::MyStroke, &TLogItem::MyJCCG, &TLogItem::MyGrid})
-    this->*m = text::UpperAscii(this->*m);
+    text::UpperAsciiInPlace(this->*m);
   if (!Date.empty() && Date.find_first_of("*?") == std::string::npos) Date = NormalizeDate(Date);
   StaTime = NormalizeTime(StaTime);
   EndTime = NormalizeTime(EndTime);

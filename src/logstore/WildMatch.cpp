@@ -1,14 +1,11 @@
 #include "logstore/WildMatch.h"
 
-#include <string>
-
-#include "text/Cp932Bytes.h"
-
 namespace zurozi {
 
 namespace {
+// Empty after removing half-width (20) and full-width (81 40) spaces from both ends: for a
+// text made only of spaces the walk from the front decides it.
 bool IsBlankText(std::string_view s) {
-  // Empty after removing half-width and full-width spaces.
   std::size_t i = 0;
   while (i < s.size()) {
     if (s[i] == ' ') {
@@ -32,31 +29,50 @@ bool EqualWithQuestion(std::string_view pattern, std::string_view text) {
 }
 }  // namespace
 
-bool WildMatch(std::string_view pattern, std::string_view text) {
-  if (IsBlankText(text) || IsBlankText(pattern)) return false;
-  bool leading = pattern.front() == '*';
-  bool trailing = pattern.back() == '*';
-  if (!leading && !trailing) return EqualWithQuestion(pattern, text);
-
-  const std::size_t L = pattern.size();
-  std::string core;
-  core.reserve(L);
-  for (char c : pattern)
-    if (c != '*') core += c;
-
-  if (leading && trailing) {
-    // Windows of L - 2 bytes; a pattern of "*" alone (L = 1) has no such window length, and
-    // the old routine then matched every non-blank text.
-    if (L < 2) return true;
-    std::size_t w = L - 2;
-    if (text.size() < w) return false;
-    for (std::size_t start = 0; start + w <= text.size(); ++start)
-      if (EqualWithQuestion(core, text.substr(start, w))) return true;
-    return false;
+WildPattern::WildPattern(std::string_view pattern) {
+  if (IsBlankText(pattern)) return;  // Kind::Never
+  const bool leading = pattern.front() == '*';
+  const bool trailing = pattern.back() == '*';
+  if (!leading && !trailing) {
+    kind_ = Kind::Whole;
+    core_ = pattern;
+    return;
   }
-  std::size_t n = L - 1;
-  if (trailing) return EqualWithQuestion(core, text.substr(0, n < text.size() ? n : text.size()));
-  return EqualWithQuestion(core, text.size() >= n ? text.substr(text.size() - n) : text);
+  const std::size_t length = pattern.size();
+  for (char c : pattern)
+    if (c != '*') core_ += c;
+  if (leading && trailing) {
+    kind_ = Kind::Contains;
+    // "*" alone has no window length; it matches every non-blank text.
+    span_ = length >= 2 ? length - 2 : 0;
+  } else {
+    kind_ = trailing ? Kind::Prefix : Kind::Suffix;
+    span_ = length - 1;
+  }
+}
+
+bool WildPattern::Matches(std::string_view text) const {
+  if (kind_ == Kind::Never || IsBlankText(text)) return false;
+  switch (kind_) {
+    case Kind::Whole:
+      return EqualWithQuestion(core_, text);
+    case Kind::Prefix:
+      return EqualWithQuestion(core_, text.substr(0, span_));
+    case Kind::Suffix:
+      return EqualWithQuestion(core_, text.size() > span_ ? text.substr(text.size() - span_) : text);
+    case Kind::Contains:
+      if (core_.size() != span_ || text.size() < span_) return false;
+      for (std::size_t start = 0; start + span_ <= text.size(); ++start)
+        if (EqualWithQuestion(core_, text.substr(start, span_))) return true;
+      return false;
+    case Kind::Never:
+      break;
+  }
+  return false;
+}
+
+bool WildMatch(std::string_view pattern, std::string_view text) {
+  return WildPattern(pattern).Matches(text);
 }
 
 }  // namespace zurozi

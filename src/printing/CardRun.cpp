@@ -5,7 +5,7 @@
 #include "common/Messages.h"
 #include "printing/DesignUnits.h"
 #include "printing/ItemPainter.h"
-#include "printing/SortKeys.h"
+#include "logstore/SortKeys.h"
 #include "printing/RenderCommand.h"
 #include "printing/RunSelection.h"
 #include "text/Cp932Convert.h"

@@ -7,7 +7,7 @@
 #include "printing/CommandCatalogue.h"
 #include "printing/DateMask.h"
 #include "printing/ItemPainter.h"
-#include "printing/SortKeys.h"
+#include "logstore/SortKeys.h"
 #include "printing/RenderCommand.h"
 #include "printing/RunSelection.h"
 #include "text/Cp932Bytes.h"

@@ -41,40 +41,63 @@ std::string JoinCommaText(const std::vector<std::string>& items) {
   return out;
 }
 
-std::vector<std::string> SplitCommaText(std::string_view text) {
-  // A zero byte ends the text: without this, an item stopped by it would be read again and
-  // again at the same place, without end.
+namespace {
+// The first byte at or after pos, where a character starts, that ends an unquoted item: a
+// byte of 32 or less or a comma. pos is where a character starts.
+std::size_t UnquotedEnd(std::string_view text, std::size_t pos) {
+  const std::size_t from = pos;
+  for (;; ++pos) {
+    while (pos < text.size() && static_cast<unsigned char>(text[pos]) > 32 && text[pos] != ',') ++pos;
+    if (pos >= text.size() || StartsCharacter(text, from, pos)) return pos;
+  }
+}
+
+// The first double quote at or after pos where a character starts, or npos.
+std::size_t QuoteAt(std::string_view text, std::size_t pos) {
+  const std::size_t from = pos;
+  for (;; ++pos) {
+    pos = text.find('"', pos);
+    if (pos == std::string_view::npos || StartsCharacter(text, from, pos)) return pos;
+  }
+}
+}  // namespace
+
+void SplitCommaTextInto(std::string_view text,
+                        const std::function<std::string*(std::size_t index)>& target) {
+  // A NUL byte ends the text: it is neither a blank nor part of an item, and reading on past
+  // it would never advance.
   text = text.substr(0, text.find('\0'));
-  std::vector<std::string> items;
-  std::size_t pos = 0;
+  std::size_t pos = 0, index = 0;
   while (pos < text.size() && IsBlank(text[pos])) ++pos;
-  if (pos >= text.size()) return items;
+  if (pos >= text.size()) return;
+  std::string scratch;
   while (true) {
-    std::string item;
-    if (pos < text.size() && text[pos] == '"') {
+    std::string* item = target(index++);
+    if (!item) item = &scratch;
+    item->clear();
+    if (text[pos] == '"') {
       ++pos;
-      while (pos < text.size()) {
-        if (text[pos] == '"') {
-          if (pos + 1 < text.size() && text[pos + 1] == '"') {
-            item += '"';
-            pos += 2;
-            continue;
-          }
-          ++pos;
+      while (true) {
+        const std::size_t quote = QuoteAt(text, pos);
+        if (quote == std::string_view::npos) {  // no closing quote: the rest of the text
+          item->append(text.substr(pos));
+          pos = text.size();
           break;
         }
-        std::size_t len = CharLength(text, pos);
-        item.append(text.substr(pos, len));
-        pos += len;
+        item->append(text.substr(pos, quote - pos));
+        pos = quote + 1;
+        if (pos < text.size() && text[pos] == '"') {  // a doubled quote stands for one
+          *item += '"';
+          ++pos;
+          continue;
+        }
+        break;
       }
     } else {
-      while (pos < text.size() && static_cast<unsigned char>(text[pos]) > 32 && text[pos] != ',') {
-        std::size_t len = CharLength(text, pos);
-        item.append(text.substr(pos, len));
-        pos += len;
-      }
+      const std::size_t end = UnquotedEnd(text, pos);
+      item->assign(text.substr(pos, end - pos));
+      pos = end;
     }
-    items.push_back(std::move(item));
     while (pos < text.size() && IsBlank(text[pos])) ++pos;
     if (pos >= text.size()) break;
     if (text[pos] == ',') {
@@ -82,11 +105,16 @@ std::vector<std::string> SplitCommaText(std::string_view text) {
       while (pos < text.size() && IsBlank(text[pos])) ++pos;
       // A comma at the very end stands before one last empty item.
       if (pos >= text.size()) {
-        items.emplace_back();
+        if (std::string* last = target(index++)) last->clear();
         break;
       }
     }
   }
+}
+
+std::vector<std::string> SplitCommaText(std::string_view text) {
+  std::vector<std::string> items;
+  SplitCommaTextInto(text, [&items](std::size_t) { return &items.emplace_back(); });
   return items;
 }
 

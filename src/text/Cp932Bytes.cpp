@@ -1,14 +1,9 @@
 #include "text/Cp932Bytes.h"
 
 #include <array>
+#include <utility>
 
 namespace zurozi::text {
-
-std::size_t CharLength(std::string_view s, std::size_t pos) {
-  if (pos < s.size() && IsLeadByte(static_cast<unsigned char>(s[pos])) && pos + 1 < s.size())
-    return 2;
-  return 1;
-}
 
 std::string CutBytes(std::string_view s, std::size_t maxBytes) {
   if (s.size() <= maxBytes) return std::string(s);
@@ -36,21 +31,38 @@ bool SpaceAt(std::string_view s, std::size_t pos, std::size_t& len) {
 }
 }  // namespace
 
-std::string TrimSpaces(std::string_view s) {
+namespace {
+// Where the text without its leading and trailing spaces begins and ends.
+std::pair<std::size_t, std::size_t> TrimmedBounds(std::string_view s) {
   std::size_t begin = 0, len = 0;
   while (SpaceAt(s, begin, len)) begin += len;
-  // From the end: walk characters from the front so that a trailing 40 that is the second
-  // byte of some other double-byte character is never mistaken for a space.
-  std::size_t end = begin, lastKeep = begin;
-  while (end < s.size()) {
-    if (SpaceAt(s, end, len)) {
-      end += len;
+  // From the end, a space counts only where a character starts, so that a trailing 20 or 40
+  // that is the second byte of a double-byte character is never taken for a space.
+  std::size_t end = s.size();
+  while (end > begin) {
+    if (s[end - 1] == ' ' && StartsCharacter(s, begin, end - 1)) {
+      end -= 1;
+    } else if (end - begin >= 2 && static_cast<unsigned char>(s[end - 2]) == 0x81 &&
+               static_cast<unsigned char>(s[end - 1]) == 0x40 &&
+               StartsCharacter(s, begin, end - 2)) {
+      end -= 2;
     } else {
-      end += CharLength(s, end);
-      lastKeep = end;
+      break;
     }
   }
-  return std::string(s.substr(begin, lastKeep - begin));
+  return {begin, end};
+}
+}  // namespace
+
+std::string TrimSpaces(std::string_view s) {
+  auto [begin, end] = TrimmedBounds(s);
+  return std::string(s.substr(begin, end - begin));
+}
+
+void TrimSpacesInPlace(std::string& s) {
+  auto [begin, end] = TrimmedBounds(s);
+  s.erase(end);
+  s.erase(0, begin);
 }
 
 namespace {
@@ -76,6 +88,11 @@ constexpr std::array<char, 256> kKanaMap = MakeKanaMap();
 
 std::string KanaKeyFix(std::string_view s) {
   std::string out(s);
+  KanaKeyFixInPlace(out);
+  return out;
+}
+
+void KanaKeyFixInPlace(std::string& out) {
   for (std::size_t i = 0; i < out.size(); ++i) {
     unsigned char b = static_cast<unsigned char>(out[i]);
     // This routine's own idea of a lead byte (81-9F, E0-EA), as the keyboard fix always had.
@@ -85,14 +102,17 @@ std::string KanaKeyFix(std::string_view s) {
     }
     out[i] = kKanaMap[b];
   }
-  return out;
 }
 
 std::string UpperAscii(std::string_view s) {
   std::string out(s);
+  UpperAsciiInPlace(out);
+  return out;
+}
+
+void UpperAsciiInPlace(std::string& out) {
   for (std::size_t i = 0; i < out.size(); i += CharLength(out, i))
     if (out[i] >= 'a' && out[i] <= 'z') out[i] = static_cast<char>(out[i] - 'a' + 'A');
-  return out;
 }
 
 std::string LowerAscii(std::string_view s) {

@@ -15,7 +15,19 @@ constexpr bool IsLeadByte(unsigned char b) {
 
 // Length in bytes of the character that starts at pos: 2 for a lead byte with a byte after
 // it, else 1. Half-width katakana (A1-DF) are single bytes.
-std::size_t CharLength(std::string_view s, std::size_t pos);
+// Inline: the text readers call it once per character.
+inline std::size_t CharLength(std::string_view s, std::size_t pos) {
+  return pos + 1 < s.size() && IsLeadByte(static_cast<unsigned char>(s[pos])) ? 2 : 1;
+}
+
+// True when a character starts at pos, counting characters from `from`, a place where one
+// starts: the bytes just before pos that could be first bytes pair up from the front, so pos
+// starts a character exactly when their number is even.
+inline bool StartsCharacter(std::string_view s, std::size_t from, std::size_t pos) {
+  std::size_t run = 0;
+  while (pos - run > from && IsLeadByte(static_cast<unsigned char>(s[pos - run - 1]))) ++run;
+  return run % 2 == 0;
+}
 
 // The first at most maxBytes bytes of s, shortened by one more byte when the cut would keep
 // only the first half of a double-byte character.
@@ -23,13 +35,16 @@ std::string CutBytes(std::string_view s, std::size_t maxBytes);
 
 // Removes half-width (20) and full-width (81 40) spaces from the front and the end.
 std::string TrimSpaces(std::string_view s);
+void TrimSpacesInPlace(std::string& s);
 
 // Turns half-width katakana typed with the kana lock on back into the ASCII character of the
 // same key of the JIS kana keyboard. Double-byte characters are passed over whole.
 std::string KanaKeyFix(std::string_view s);
+void KanaKeyFixInPlace(std::string& s);
 
 // ASCII letters to upper case; the second bytes of double-byte characters are left alone.
 std::string UpperAscii(std::string_view s);
+void UpperAsciiInPlace(std::string& s);
 
 // ASCII letters to lower case, double-byte characters left alone.
 std::string LowerAscii(std::string_view s);
