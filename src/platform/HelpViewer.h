@@ -1,0 +1,56 @@
+// The help viewer: the help pages shipped with the program (HTML files in the help folder)
+// shown in a browser window, opened at the contents, at the help on help, or at a help
+// context number. Each page marks the places of its context numbers with anchors named
+// "ctxNNNNN"; the viewer finds them when it is created.
+#pragma once
+
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+class QTextBrowser;
+class QWidget;
+
+namespace zurozi::ui {
+
+class HelpViewer : public QObject {
+  Q_OBJECT
+ public:
+  // The page of the contents and the page about using the help.
+  static constexpr const char* kContentsPage = "index.html";
+  static constexpr const char* kHelpOnHelpPage = "helponhelp.html";
+
+  explicit HelpViewer(QString helpFolder, QObject* parent = nullptr);
+  ~HelpViewer() override;
+
+  void ShowContents();
+  void ShowHelpOnHelp();
+  // Context 0 is no context: nothing is opened and false is returned. A number no page
+  // carries opens the contents.
+  bool ShowContext(int context);
+  void Close();
+
+  // Whether a page carries an anchor for the context.
+  bool HasContext(int context) const { return anchors_.contains(context); }
+  QList<int> Contexts() const { return anchors_.keys(); }
+  // The page and anchor on show, and the window (created on first use).
+  QUrl CurrentUrl() const;
+  QWidget* Window() const;
+
+  // The help folder beside the program: "help" in the program's folder, the installed
+  // share folder, or the checkout's data/help when the program runs from a build folder.
+  static QString FindHelpFolder(const QString& programFolder);
+
+ private:
+  void Open(const QUrl& url);
+  void EnsureWindow();
+
+  QString folder_;
+  QMap<int, QUrl> anchors_;
+  QPointer<QWidget> window_;
+  QTextBrowser* browser_ = nullptr;
+};
+
+}  // namespace zurozi::ui

@@ -1,0 +1,43 @@
+// A main window run for a test: the operator's answers scripted, the time fixed, the event
+// sounds recorded, and a fresh start folder that also holds the one-copy lock.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/Main.h"
+#include "support/Fakes.h"
+#include "support/TempDir.h"
+
+class QWidget;
+
+namespace zurozi::testing {
+
+class ShellHarness {
+ public:
+  ShellHarness();
+  ~ShellHarness();
+
+  FakePrompter prompter;
+  FakeClock clock;
+  FakeSoundEvents sounds;
+  TempDir dir;
+
+  // A main window over the start folder (a second one for the same folder may be made).
+  std::unique_ptr<ui::TZurozIin> MakeWindow(const std::string& ownCall) ;
+  // Shows the window and waits until its first activation has ended (opened or closing).
+  bool Start(ui::TZurozIin& window);
+  // A station with a log of that many records, started; null when it did not open.
+  std::unique_ptr<ui::TZurozIin> OpenStation(const std::string& call, int records);
+
+  std::string Path(const std::string& name) const { return dir / name; }
+  // A log file of n synthetic records.
+  void WriteLog(const std::string& name, int records);
+};
+
+// Runs fn on the next modal dialog as soon as it is shown (from the event loop).
+void OnNextModal(std::function<void(QWidget*)> fn);
+
+}  // namespace zurozi::testing
