@@ -23,6 +23,7 @@ QMdiSubWindow* TMyForm::AddTo(QMdiArea* area) {
   try {
     const ProfileFile ini(ToPath(iniPath_));
     ReadPosition(ini, ToSj(sectionName_), bounds);
+    ReadOwnKeys(ini, ToSj(sectionName_));
   } catch (const ZError&) {
     // An unreadable settings file leaves the window where the area puts it.
   }
@@ -47,6 +48,7 @@ void TMyForm::StorePlacement() {
     const std::string section = ToSj(sectionName_);
     WriteWindowState(ini, section, state);
     WritePosition(ini, section, WindowBounds{g.top(), g.left(), g.width(), g.height()});
+    WriteOwnKeys(ini, section);
     ini.UpdateFile();
   } catch (const ZError&) {
     // Where a window stood is not worth a question at every close; the next start puts the

@@ -6,9 +6,14 @@
 
 #include <QString>
 #include <QWidget>
+#include <string>
 
 class QMdiArea;
 class QMdiSubWindow;
+
+namespace zurozi {
+class ProfileFile;
+}  // namespace zurozi
 
 namespace zurozi::ui {
 
@@ -31,6 +36,10 @@ class TMyForm : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A window's own keys in its section (a grid's cursor, an order), read when it is put into
+  // the area, after its bounds, and written with its placement. The section is CP932.
+  virtual void ReadOwnKeys(const ProfileFile&, const std::string& /*section*/) {}
+  virtual void WriteOwnKeys(ProfileFile&, const std::string& /*section*/) const {}
 
  private:
   QString sectionName_;
