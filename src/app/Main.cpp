@@ -21,6 +21,7 @@
 #include "app/MsgDlgs.h"
 #include "app/QtPrompter.h"
 #include "app/StationFiles.h"
+#include "app/StationViews.h"
 #include "common/ZError.h"
 #include "entry/ui/CalcGrid.h"
 #include "logstore/TLog.h"
@@ -28,6 +29,7 @@
 #include "platform/QtText.h"
 #include "platform/SingleInstance.h"
 #include "places/PlaceListStartup.h"
+#include "places/PlaceMarks.h"
 #include "places/TJccList.h"
 #include "places/TUserList.h"
 #include "platform/WavPlayer.h"
@@ -126,9 +128,9 @@ TZurozIin::TZurozIin(ShellContext context, QWidget* parent)
     ShowHelp(active && active->widget() ? active->widget()->property("helpContext").toInt() : 0);
   });
 
-  columnOrder_ = DefaultOrder(kLogColumnCount);
   mainFont_ = ToFontSpec(font(), kDefaultFontColor);
   ConnectCommands();
+  views_ = new StationViews(*this);
 }
 
 TZurozIin::~TZurozIin() {
@@ -136,6 +138,9 @@ TZurozIin::~TZurozIin() {
   // reach it any more (closing the area's windows activates the others one by one).
   for (QObject* sender : std::initializer_list<QObject*>{mdi_, options_, instance_})
     disconnect(sender, nullptr, this, nullptr);
+  delete views_;
+  // The child windows show the station's log and lists: they go before them.
+  for (QMdiSubWindow* child : mdi_->subWindowList()) delete child;
   InstallIdleHandler(false);
   delete help_;
 }
@@ -298,7 +303,7 @@ bool TZurozIin::OpenStationFiles() {
   OpenPlaceLists();
 
   sounds_->play(SoundStart);
-  columnOrder_ = ReadColumnOrder(*ini);
+  columnOrder_.Read(*ini);
   RestoreLayout(*ini);
   return true;
 }
@@ -321,6 +326,10 @@ void TZurozIin::OpenPlaceLists() {
   } catch (const ZError& e) {
     prompter_->message(MsgType::Error, MsgButtons::Ok, e.Message());
   }
+  marks_ = std::make_unique<PlaceMarks>(
+      *placeList_, *gauge_,
+      ModeLists{settings_.EditCW, settings_.EditSSB, settings_.EditAM, settings_.EditFM,
+                settings_.EditRTTY, settings_.EditSSTV});
   const QString userText = ProgramFile("KOTAN.USR");
   if (!QFileInfo::exists(userText)) return;
   userList_ = std::make_unique<TUserList>(ToPath(userText), SJ("ﾕｰｻﾞｰﾘｽﾄ"),
@@ -385,7 +394,7 @@ void TZurozIin::RestoreLayout(const ProfileFile& ini) {
 // At exit: the sections the main window keeps in the settings file.
 void TZurozIin::WriteLayout(ProfileFile& ini) {
   ini.EraseSection("Wkd/Cfm");
-  WriteColumnOrder(ini, columnOrder_);
+  columnOrder_.Write(ini);
   const WindowState state = isMinimized()   ? WindowState::Minimized
                             : isMaximized() ? WindowState::Maximized
                                             : WindowState::Normal;

@@ -19,13 +19,16 @@
 #include "common/Interaction.h"
 #include "settings/FontSpec.h"
 #include "settings/TSettings.h"
+#include "views/ColumnOrder.h"
 
 class QMdiArea;
 class QMdiSubWindow;
 
 namespace zurozi {
 class EventSoundQueue;
+class PlaceMarks;
 class ProfileFile;
+class StationViews;
 class TJccList;
 class TLog;
 class TLogItem;
@@ -69,8 +72,12 @@ class TZurozIin : public QMainWindow {
   bool HasUserList() const { return userList_ != nullptr; }
   // The live settings, which the options dialog edits.
   TSettings& Settings() { return settings_; }
+  // The Wkd/Cfm marking of the place-name list, with the settings' mode lists.
+  PlaceMarks* Marks() const { return marks_.get(); }
   // The column order of the grid views: item i is the logical column shown at position i.
-  std::vector<int>& ColumnOrder() { return columnOrder_; }
+  zurozi::ColumnOrder& ColumnOrder() { return columnOrder_; }
+  // The log list and the Wkd/Cfm table with the commands on them and on the whole log.
+  StationViews& Views() const { return *views_; }
   // The main window's font as the settings file keeps it (the face name as written there).
   const FontSpec& MainFont() const { return mainFont_; }
   TLogItem* CurrentItem() const { return currentItem_; }
@@ -182,7 +189,9 @@ class TZurozIin : public QMainWindow {
   std::unique_ptr<TLog> log_;
   std::unique_ptr<TJccList> placeList_;
   std::unique_ptr<TUserList> userList_;
-  std::vector<int> columnOrder_;
+  std::unique_ptr<PlaceMarks> marks_;
+  zurozi::ColumnOrder columnOrder_;
+  StationViews* views_ = nullptr;
   FontSpec mainFont_;
   struct ChildSlot {
     const char* section;  // UTF-8

@@ -4,107 +4,172 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 
-#include "common/Interaction.h"
+#include "app/FileDialogs.h"
+#include "app/Main.h"
+#include "app/MainMenu.h"
+#include "app/MsgDlgs.h"
 #include "logstore/TLog.h"
 #include "places/PlaceMarks.h"
+#include "places/TJccList.h"
 #include "places/ui/TWkdCfmView.h"
+#include "printing/ui/TRangeDlg.h"
+#include "settings/ui/OptionsDlg.h"
 #include "text/Cp932Convert.h"
 #include "views/RecordFlagToggle.h"
 #include "views/TLogView.h"
 
 namespace zurozi {
 
-StationViews::StationViews(QMdiArea* area, Station station, QObject* parent)
-    : QObject(parent), area_(area), s_(station) {
-  connect(area_, &QMdiArea::subWindowActivated, this, &StationViews::OnActivated);
+using ui::ChildWindow;
+using ui::Notice;
+
+StationViews::StationViews(ui::TZurozIin& main)
+    : QObject(&main), main_(main), range_(new TRangeDlg(&main)),
+      ownFiles_(std::make_unique<QtFileDialogs>(&main)), files_(ownFiles_.get()) {
+  connect(range_, &TRangeDlg::HelpRequested, this, [this](int context) { main_.ShowHelp(context); });
+  main_.SetChildMaker(ChildWindow::LogView, [this] { return MakeLogView(); });
+  main_.SetChildMaker(ChildWindow::WkdCfmView, [this] { return MakeTally(); });
+  connect(main_.MdiArea(), &QMdiArea::subWindowActivated, this, &StationViews::OnActivated);
+  connect(&main_.Options(), &ui::TOptionsDlg::Hidden, this, &StationViews::SetModeLists);
+  ConnectMenus();
 }
 
-StationViews::~StationViews() {
-  if (tally_) s_.marks.SetNotes(nullptr);
+StationViews::~StationViews() = default;
+
+TLogView* StationViews::LogView() const {
+  return qobject_cast<TLogView*>(main_.Child(ChildWindow::LogView));
 }
 
-QMdiSubWindow* StationViews::AddChild(QWidget* view) {
-  QMdiSubWindow* window = area_->addSubWindow(view);
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  return window;
+TWkdCfmView* StationViews::Tally() const {
+  return qobject_cast<TWkdCfmView*>(main_.Child(ChildWindow::WkdCfmView));
 }
 
-TLogView& StationViews::ShowLogView() {
-  if (!logView_) {
-    auto* view = new TLogView(s_.log, s_.order);
-    view->SetMarkQso([this](const TLogItem& r) { s_.marks.MarkQso(r); });
-    view->KeepPlaceIn(s_.settings);
-    connect(view, &TLogView::CurrentRecordChanged, this, &StationViews::CurrentItemChanged);
-    connect(view, &TLogView::OpenRecord, this, &StationViews::OpenRecord);
-    connect(view, &TLogView::ColumnOrderChanged, this, &StationViews::RecordChanged);
-    connect(view, &TLogView::PopupRequested, this, [this, view](QPoint at) {
-      if (auto* window = qobject_cast<QMdiSubWindow*>(view->parentWidget()))
-        area_->setActiveSubWindow(window);
-      if (popup_) popup_->exec(at);
-    });
-    // The current record goes with the view.
-    connect(view, &QObject::destroyed, this, [this] { emit CurrentItemChanged(nullptr); });
-    AddChild(view);
-    logView_ = view;
-  }
-  QWidget* window = logView_->parentWidget();
-  window->show();
-  area_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window));
-  return *logView_;
+TLogView* StationViews::MakeLogView() {
+  if (!main_.Log()) return nullptr;
+  auto* view = new TLogView(*main_.Log(), main_.ColumnOrder(), main_.IniPath());
+  view->TakeFont(main_.font());
+  view->SetMarkQso([this](const TLogItem& r) {
+    if (PlaceMarks* marks = main_.Marks()) marks->MarkQso(r);
+  });
+  connect(view, &TLogView::CurrentRecordChanged, this,
+          [this](TLogItem* record) { main_.SetCurrentItem(record); });
+  connect(view, &QObject::destroyed, this, [this] { main_.SetCurrentItem(nullptr); });
+  connect(view, &TLogView::ColumnOrderChanged, this,
+          [this] { main_.Broadcast(Notice::RecordChanged); });
+  connect(view, &TLogView::PopupRequested, this, [this, view](QPoint at) {
+    main_.MdiArea()->setActiveSubWindow(view->SubWindow());
+    main_.Menu().UpdateEnabling(main_.Menu().RecordPopup());
+    main_.Menu().RecordPopup()->exec(at);
+  });
+  return view;
 }
 
-TWkdCfmView& StationViews::ShowTally() {
-  if (!tally_) {
-    auto* view = new TWkdCfmView(s_.waitBox);
-    view->KeepPlaceIn(s_.settings);
-    AddChild(view);
-    s_.marks.SetNotes(view);
-    connect(view, &QObject::destroyed, this, [this] { s_.marks.SetNotes(nullptr); });
-    tally_ = view;
-  }
-  QWidget* window = tally_->parentWidget();
-  window->show();
-  area_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window));
-  return *tally_;
+TWkdCfmView* StationViews::MakeTally() {
+  PlaceMarks* marks = main_.Marks();
+  if (!marks || !main_.PlaceList()) return nullptr;
+  auto* view = new TWkdCfmView(main_.Wait(), main_.IniPath());
+  view->TakeFont(main_.font());
+  // A new table starts from a count; from then on the marking tells it of each new mark.
+  view->Recount(*main_.PlaceList());
+  marks->SetNotes(view);
+  connect(view, &QObject::destroyed, this, [this] {
+    if (PlaceMarks* m = main_.Marks()) m->SetNotes(nullptr);
+  });
+  return view;
 }
 
 bool StationViews::LogViewActive() const {
-  QMdiSubWindow* active = area_->activeSubWindow();
-  return logView_ && active && active->widget() == logView_;
+  QMdiSubWindow* active = main_.MdiArea()->activeSubWindow();
+  TLogView* view = LogView();
+  return view && active && active->widget() == view;
 }
 
 bool StationViews::RecordViewActive() const { return LogViewActive(); }
 
 void StationViews::JumpToNumber() {
-  if (logView_) logView_->JumpToNumber(s_.prompter);
+  if (TLogView* view = LogView()) view->JumpToNumber(main_.prompter());
 }
+
 void StationViews::JumpToTop() {
-  if (logView_) logView_->JumpToTop();
+  if (TLogView* view = LogView()) view->JumpToTop();
 }
+
 void StationViews::JumpToEnd() {
-  if (logView_) logView_->JumpToEnd();
+  if (TLogView* view = LogView()) view->JumpToEnd();
 }
 
 void StationViews::ToggleFlag(int tag) {
-  if (!RecordViewActive() || FlagBitOfTag(tag) == 0) return;
-  if (logView_->ToggleFlag(FlagBitOfTag(tag))) emit RecordChanged();
+  const std::uint16_t bit = FlagBitOfTag(tag);
+  if (!RecordViewActive() || bit == 0) return;
+  SetModeLists();
+  if (LogView()->ToggleFlag(bit)) main_.Broadcast(Notice::RecordChanged);
 }
 
-void StationViews::CountWkdCfm() { ShowTally().Recount(s_.places); }
+void StationViews::CountWkdCfm() {
+  const bool existed = Tally() != nullptr;
+  main_.ShowChild(ChildWindow::WkdCfmView);
+  if (existed && Tally()) Tally()->Recount(*main_.PlaceList());
+}
 
 void StationViews::ResearchWkdCfm() {
-  if (s_.prompter.message(MsgType::Confirmation, MsgButtons::OkCancel, SJ("Wkd/Cfmの調査を実行")) !=
-      Answer::Ok)
+  PlaceMarks* marks = main_.Marks();
+  if (!marks || !main_.Log()) return;
+  if (main_.prompter().message(MsgType::Confirmation, MsgButtons::OkCancel,
+                               SJ("Wkd/Cfmの調査を実行")) != Answer::Ok)
     return;
-  s_.marks.Research(s_.log);
+  SetModeLists();
+  marks->Research(*main_.Log());
   CountWkdCfm();
-  s_.sounds.play(kResearchSound);
+  main_.Sounds().play(kResearchSound);
+}
+
+LogFileCommands StationViews::FileCommands() {
+  return LogFileCommands({*main_.Log(), main_.prompter(), main_.Sounds(), *files_, *range_,
+                          main_.clock(), [this] { main_.Broadcast(Notice::RowsChanged); }});
+}
+
+void StationViews::SetModeLists() {
+  const TSettings& s = main_.Settings();
+  if (PlaceMarks* marks = main_.Marks())
+    marks->SetModeLists({s.EditCW, s.EditSSB, s.EditAM, s.EditFM, s.EditRTTY, s.EditSSTV});
 }
 
 void StationViews::OnActivated(QMdiSubWindow* window) {
   // The current cell is lit only in the active window; the active view's record is current.
-  if (logView_) logView_->SetActive(window && window->widget() == logView_);
-  if (tally_) tally_->SetActive(window && window->widget() == tally_);
+  QWidget* active = window ? window->widget() : nullptr;
+  if (TLogView* view = LogView()) view->SetActive(active == view);
+  if (TWkdCfmView* tally = Tally()) tally->SetActive(active == tally);
+}
+
+void StationViews::ConnectMenus() {
+  ui::MainMenu& m = main_.Menu();
+  const auto command = [&](const char* name, std::function<void()> run, std::function<bool()> rule) {
+    m.SetHandler(QString::fromLatin1(name), std::move(run));
+    m.SetRule(QString::fromLatin1(name), std::move(rule));
+  };
+  const auto logOpen = [this] { return main_.Log() != nullptr; };
+  const auto logListActive = [this] { return LogViewActive(); };
+  const auto recordViewActive = [this] { return RecordViewActive(); };
+
+  command("SearchJump", [this] { JumpToNumber(); }, logListActive);
+  command("SearchJumpToTop", [this] { JumpToTop(); }, logListActive);
+  command("SearchJumpToEnd", [this] { JumpToEnd(); }, logListActive);
+  for (const char* name : {"QSLReciveOnOff", "QSLSendOnOFF", "DataDelete", "PopupRecive",
+                           "PopupSend", "PopupDelete"}) {
+    const int tag = ui::MainMenu::TagOf(m.Item(QString::fromLatin1(name)));
+    command(name, [this, tag] { ToggleFlag(tag); }, recordViewActive);
+  }
+  command("CountWkdCfm", [this] { CountWkdCfm(); }, logOpen);
+  command("ReserchWkdCfm", [this] { ResearchWkdCfm(); }, logOpen);
+  command("SortDate", [this] { FileCommands().Sort(SortOrder::ByDate); }, logOpen);
+  command("SortCall", [this] { FileCommands().Sort(SortOrder::ByCall); }, logOpen);
+  command("InportZurozIin", [this] { FileCommands().ImportLog(); }, logOpen);
+  command("InPortCSV", [this] { FileCommands().ImportText(TextFormat::Csv); }, logOpen);
+  command("InportHAM315", [this] { FileCommands().ImportText(TextFormat::Hamlog); }, logOpen);
+  for (const char* name : {"ExPortKotan", "OutCSV", "OutHAM315"}) {
+    const int tag = ui::MainMenu::TagOf(m.Item(QString::fromLatin1(name)));
+    command(name, [this, tag] { FileCommands().Export(tag); }, logOpen);
+  }
 }
 
 }  // namespace zurozi

@@ -1,30 +1,29 @@
-// The log list and the Wkd/Cfm table as child windows of the main window's area: created on
-// demand, at most one of each, gone when closed; and the menu commands that act on them
-// (jumps, flag toggles, the tally and its research). The main window turns the signals into
-// its change notices and its current record.
+// The main window's log list and Wkd/Cfm table, and the menu commands that work on them and
+// on the whole log: the jumps, the flag toggles, the tally and its research, the sorts, the
+// imports and the exports. It registers the two windows as child windows of the main window
+// (created on demand, recreated at start when they were open) and attaches the commands to
+// the menus, each enabled only where it applies.
 #pragma once
 
-#include <QObject>
-#include <QPointer>
+#include <memory>
 
+#include <QObject>
+
+#include "app/LogFileCommands.h"
 #include "views/LogItemMetaType.h"
 
-class QMdiArea;
 class QMdiSubWindow;
-class QMenu;
 
 namespace zurozi {
 
-class ColumnOrder;
-class PlaceMarks;
-class ProfileFile;
-class Prompter;
-class SoundEvents;
-class TJccList;
-class TLog;
+class FileDialogs;
 class TLogView;
+class TRangeDlg;
 class TWkdCfmView;
-class WaitBox;
+
+namespace ui {
+class TZurozIin;
+}
 
 class StationViews : public QObject {
   Q_OBJECT
@@ -32,35 +31,20 @@ class StationViews : public QObject {
  public:
   static constexpr int kResearchSound = 10;
 
-  // What the windows work on; all of it outlives the windows.
-  struct Station {
-    TLog& log;
-    ColumnOrder& order;
-    TJccList& places;
-    PlaceMarks& marks;
-    WaitBox& waitBox;
-    Prompter& prompter;
-    SoundEvents& sounds;
-    ProfileFile* settings = nullptr;  // the grids' keys are read and written here when set
-  };
-
-  StationViews(QMdiArea* area, Station station, QObject* parent = nullptr);
+  explicit StationViews(ui::TZurozIin& main);
   ~StationViews() override;
 
-  // The record views' pop-up menu, opened by the right button.
-  void SetPopupMenu(QMenu* menu) { popup_ = menu; }
+  // The shared open and save dialogs; a test puts its own in their place.
+  void SetFileDialogs(FileDialogs* files) { files_ = files; }
+  TRangeDlg& RangeDialog() const { return *range_; }
 
-  TLogView* LogView() const { return logView_; }
-  TWkdCfmView* Tally() const { return tally_; }
-  // "交信記録一覧": shows the log list, creating it when it does not exist.
-  TLogView& ShowLogView();
-  // Shows the table, creating it when it does not exist.
-  TWkdCfmView& ShowTally();
+  TLogView* LogView() const;
+  TWkdCfmView* Tally() const;
 
   // Which window is active, for the menus' enabling.
   bool LogViewActive() const;
-  // The flag commands work on the active record view (the log list; the search result
-  // joins it when it exists).
+  // The flag commands work on the active record view (the log list; the search result joins
+  // it when it exists).
   bool RecordViewActive() const;
 
   // "指定番号へｼﾞｬﾝﾌﾟ", "先頭へｼﾞｬﾝﾌﾟ", "最後へｼﾞｬﾝﾌﾟ": on the log list when it exists.
@@ -68,29 +52,27 @@ class StationViews : public QObject {
   void JumpToTop();
   void JumpToEnd();
   // The flag commands by tag (0 card received, 1 card sent, 2 deleted) on the current record
-  // of the active record view; RecordChanged follows.
+  // of the active record view; notice 1025 follows.
   void ToggleFlag(int tag);
-  // "Wkd/Cfmの集計(&T)": show the table and count again.
+  // "Wkd/Cfmの集計(&T)": show the table (made with a count when new) and count again.
   void CountWkdCfm();
   // "Wkd/Cfmの再調査(&M)": asks, marks every record again, shows and recounts the table,
   // plays the research sound.
   void ResearchWkdCfm();
-
- signals:
-  void CurrentItemChanged(zurozi::TLogItem* record);
-  void OpenRecord(zurozi::TLogItem* record);
-  // A record changed in place, or the column order: every window repaints (notice 1025).
-  void RecordChanged();
+  // The sorts, imports and exports, over the open log.
+  LogFileCommands FileCommands();
 
  private:
-  QMdiSubWindow* AddChild(QWidget* view);
+  TLogView* MakeLogView();
+  TWkdCfmView* MakeTally();
+  void ConnectMenus();
   void OnActivated(QMdiSubWindow* window);
+  void SetModeLists();
 
-  QMdiArea* area_;
-  Station s_;
-  QMenu* popup_ = nullptr;
-  QPointer<TLogView> logView_;
-  QPointer<TWkdCfmView> tally_;
+  ui::TZurozIin& main_;
+  TRangeDlg* range_;
+  std::unique_ptr<FileDialogs> ownFiles_;
+  FileDialogs* files_;
 };
 
 }  // namespace zurozi

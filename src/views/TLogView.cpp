@@ -18,8 +18,6 @@ namespace zurozi {
 
 namespace {
 
-constexpr const char* kSection = "LogView";
-
 // The text of an input box as a whole integer (blanks around it allowed); nothing otherwise.
 std::optional<long long> WholeNumber(const std::string& text) {
   const std::string trimmed = text::TrimSpaces(text);
@@ -34,8 +32,8 @@ std::optional<long long> WholeNumber(const std::string& text) {
 
 }  // namespace
 
-TLogView::TLogView(TLog& log, ColumnOrder& order, QWidget* parent)
-    : QWidget(parent), log_(log), order_(order), rows_(log) {
+TLogView::TLogView(TLog& log, ColumnOrder& order, QString iniPath, QWidget* parent)
+    : TMyForm(QStringLiteral("LogView"), std::move(iniPath), parent), log_(log), order_(order), rows_(log) {
   setWindowTitle(QString::fromUtf8("交信記録一覧"));
   model_ = std::make_unique<LogGridModel>(rows_, order_);
   grid_ = new DrawGrid(this);
@@ -60,13 +58,14 @@ TLogView::TLogView(TLog& log, ColumnOrder& order, QWidget* parent)
   SetUpLogGrid(*grid_, *model_, order_);
 }
 
-TLogView::~TLogView() {
-  if (settings_) grid_->WritePlace(*settings_, kSection);
+TLogView::~TLogView() = default;
+
+void TLogView::ReadOwnKeys(const ProfileFile& ini, const std::string& section) {
+  grid_->ReadPlace(ini, section);
 }
 
-void TLogView::KeepPlaceIn(ProfileFile* ini) {
-  settings_ = ini;
-  if (settings_) grid_->ReadPlace(*settings_, kSection);
+void TLogView::WriteOwnKeys(ProfileFile& ini, const std::string& section) const {
+  grid_->WritePlace(ini, section);
 }
 
 TLogItem* TLogView::CurrentRecord() const { return model_->RecordAt(grid_->Row()); }
@@ -122,7 +121,7 @@ bool TLogView::event(QEvent* event) {
     case 1024: TakeFont(window()->font()); return true;
     case 1025: RecordsRepainted(); return true;
     case 1026: RecordsRebuilt(); return true;
-    default: return QWidget::event(event);
+    default: return TMyForm::event(event);
   }
 }
 

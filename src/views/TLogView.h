@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include <QWidget>
+#include "settings/ui/MyForm.h"
 
 #include "views/DrawGrid.h"
 #include "views/LogItemMetaType.h"
@@ -18,24 +18,21 @@ class QFont;
 namespace zurozi {
 
 class ColumnOrder;
-class ProfileFile;
 class Prompter;
 class TLog;
 
-class TLogView : public QWidget {
+class TLogView : public ui::TMyForm {
   Q_OBJECT
 
  public:
-  TLogView(TLog& log, ColumnOrder& order, QWidget* parent = nullptr);
+  // iniPath: the station's settings file, which keeps the window's place in section
+  // "LogView" (none in tests that do not need it).
+  TLogView(TLog& log, ColumnOrder& order, QString iniPath = {}, QWidget* parent = nullptr);
   ~TLogView() override;
 
   DrawGrid& Grid() { return *grid_; }
   LogGridModel& Model() { return *model_; }
   void SetMarkQso(MarkQsoHook markQso) { markQso_ = std::move(markQso); }
-
-  // The grid's cursor lives in section "LogView" of this settings file: it is read now and
-  // written when the window goes. The file must outlive the window.
-  void KeepPlaceIn(ProfileFile* ini);
 
   // The record of the current row; none on the new-entry row.
   TLogItem* CurrentRecord() const;
@@ -72,6 +69,9 @@ class TLogView : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
+  // "Row", "Col", "TopRow" and "LeftCol" of the grid.
+  void ReadOwnKeys(const ProfileFile& ini, const std::string& section) override;
+  void WriteOwnKeys(ProfileFile& ini, const std::string& section) const override;
 
  private:
   void OnOpenRequested();
@@ -82,7 +82,6 @@ class TLogView : public QWidget {
   std::unique_ptr<LogGridModel> model_;
   DrawGrid* grid_;
   MarkQsoHook markQso_;
-  ProfileFile* settings_ = nullptr;
 };
 
 }  // namespace zurozi

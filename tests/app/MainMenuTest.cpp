@@ -64,6 +64,9 @@ void MainMenuTest::WindowItemsNeedAChildWindow() {
   ShellHarness h;
   auto w = h.OpenStation("JA1ZZZ", 1);
   QVERIFY(w);
+  // The log list opens with the station; closed, no child window is left.
+  w->MdiArea()->closeAllSubWindows();
+  QTRY_VERIFY(w->MdiArea()->subWindowList().isEmpty());
   MainMenu& m = w->Menu();
   QMenu* view = m.Menu(QStringLiteral("View"));
   m.UpdateEnabling(view);

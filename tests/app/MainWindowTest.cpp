@@ -72,7 +72,7 @@ void MainWindowTest::StartWithCallSignOpensItsLog() {
   // The start-up copy keeps the log as it was before this start.
   QCOMPARE(ReadFile(h.Path("JA1ZZZ.$CS")), ReadFile(h.Path("JA1ZZZ.RVK")));
   QCOMPARE(h.sounds.played, std::vector<int>{0});
-  QCOMPARE(w->ColumnOrder().size(), std::size_t(33));
+  QCOMPARE(w->ColumnOrder().Items().size(), std::size_t(33));
   w->SetOwnCall("");  // leave without the closing question
 }
 
@@ -296,7 +296,7 @@ void MainWindowTest::QuittingWritesTheSettingsAndOneBackupPerFolder() {
   QCOMPARE(ini.ReadInteger("Main", "Width", 0), 640);
   QCOMPARE(ini.ReadInteger("Main", "WindowState", -1), 0);
   QVERIFY(ini.ValueExists("Main", "FontName"));
-  QCOMPARE(ini.ReadString("LogView", "Create", "?"), std::string("0"));
+  QCOMPARE(ini.ReadString("LogView", "Create", "?"), std::string("1"));  // open since the start
   QCOMPARE(ini.ReadString(SJ("共通"), SJ("順序"), ""),
            std::string("0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,"
                        "27,28,29,30,31,32"));
@@ -313,7 +313,7 @@ void MainWindowTest::StoredColumnOrderOf32ItemsIsReset() {
   QVERIFY(h.Start(*w));
   std::vector<int> identity(33);
   for (int i = 0; i < 33; ++i) identity[i] = i;
-  QCOMPARE(w->ColumnOrder(), identity);
+  QCOMPARE(w->ColumnOrder().Items(), identity);
   w->SetOwnCall("");
 }
 

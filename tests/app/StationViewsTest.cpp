@@ -1,18 +1,25 @@
-// The log list and the Wkd/Cfm table as child windows, and the menu commands on them.
+// The log list and the Wkd/Cfm table in the running program, and the menu commands on them
+// and on the whole log.
+#include <QAction>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QSignalSpy>
+#include <QMenu>
 #include <QTest>
 
+#include "app/FileDialogs.h"
+#include "app/Main.h"
+#include "app/MainMenu.h"
+#include "common/NullInteraction.h"
 #include "app/StationViews.h"
+#include "logstore/Export.h"
 #include "logstore/TLog.h"
 #include "places/PlaceMarks.h"
 #include "places/TJccList.h"
 #include "places/ui/TWkdCfmView.h"
 #include "settings/ProfileFile.h"
-#include "support/Fakes.h"
 #include "support/ui/GuiActions.h"
-#include "views/ColumnOrder.h"
+#include "support/ui/ShellHarness.h"
 #include "views/TLogView.h"
 
 using namespace zurozi;
@@ -20,38 +27,40 @@ using namespace zurozi::testing;
 
 namespace {
 
-std::unique_ptr<TLogItem> Qso(const std::string& number, const std::string& freq) {
+std::unique_ptr<TLogItem> Qso(const std::string& call, const std::string& number) {
   auto r = std::make_unique<TLogItem>();
-  r->Call = "JA1ZZZ";
+  r->Call = call;
+  r->Date = "2024-05-01";
+  r->StaTime = "10:00";
+  r->JstUtc = "J";
   r->JCCG = number;
-  r->Freq = freq;
-  r->EmType = "SSB";
+  r->Freq = "7.05";
+  r->EmType = "CW";
   return r;
 }
 
-struct Station {
+// A log file of records worked on 7 MHz CW, none with its card yet.
+void WriteLogOf(ShellHarness& h, const std::vector<std::pair<std::string, std::string>>& qsos) {
   NullProgress progress;
-  FakePrompter prompter;
-  FakeWaitBox waitBox;
-  FakeSoundEvents sounds;
-  TJccList list{"test", "/nonexistent/ZurozI.JCD", ListServices{progress, prompter, waitBox}};
-  TLog log{progress, prompter};
-  PlaceMarks marks{list, progress};
-  ColumnOrder order;
-  ProfileFile ini = ProfileFile::FromText("station.INI", "");
-  QMdiArea area;
-  StationViews views{&area, {log, order, list, marks, waitBox, prompter, sounds, &ini}};
+  TLog log(progress, h.prompter);
+  for (const auto& [call, number] : qsos) log.Append(Qso(call, number));
+  log.SetLogPath(h.Path("JA1ZZZ.RVK"));
+  QVERIFY(log.Save(false));
+}
 
-  explicit Station(int records = 3) {
-    for (const char* number : {"10", "1001", "100101"}) {
-      auto item = std::make_shared<TJccItem>();
-      item->SetNumber(number);
-      list.Append(item);
-    }
-    for (int i = 0; i < records; ++i) log.Append(Qso("100101", i % 2 ? "7.1" : "14.2"));
-    ShowOnScreen(area, {1000, 700});
-  }
+class FakeFileDialogs : public FileDialogs {
+ public:
+  std::optional<std::string> chosen;
+  std::optional<std::string> Open(const FileRequest&) override { return chosen; }
+  std::optional<std::string> Save(const FileRequest&) override { return chosen; }
 };
+
+bool Enabled(ui::TZurozIin& w, const char* menu, const char* item) {
+  w.Menu().UpdateEnabling(w.Menu().Menu(QString::fromLatin1(menu)));
+  return w.Menu().Item(QString::fromLatin1(item))->isEnabled();
+}
+
+void Run(ui::TZurozIin& w, const char* item) { w.Menu().Item(QString::fromLatin1(item))->trigger(); }
 
 }  // namespace
 
@@ -59,100 +68,139 @@ class StationViewsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void flagItemsFollowTheActiveWindow() {
-    Station s;
-    QVERIFY(!s.views.RecordViewActive());
-    TLogView& logView = s.views.ShowLogView();
-    QVERIFY(s.views.LogViewActive());
-    QVERIFY(s.views.RecordViewActive());
-    QVERIFY(logView.Grid().Highlight());
+  void editItemsFollowTheActiveWindow() {
+    ShellHarness h;
+    auto w = h.OpenStation("JA1ZZZ", 5);
+    QVERIFY(w);
+    StationViews& views = w->Views();
+    QVERIFY(views.LogView());  // the log list is open after start-up
+    QVERIFY(Enabled(*w, "Edit", "QSLReciveOnOff"));
+    QVERIFY(Enabled(*w, "Search", "SearchJump"));
 
-    s.views.ShowTally();
-    QVERIFY(!s.views.LogViewActive());
-    QVERIFY(!s.views.RecordViewActive());  // the Edit menu's flag items are off
-    QVERIFY(!logView.Grid().Highlight());
-    QVERIFY(s.views.Tally()->Grid().Highlight());
-
-    // A flag command with the table active changes nothing.
-    logView.Grid().SetRow(1);
-    s.views.ToggleFlag(0);
-    QCOMPARE(s.log.Get(0)->QslFlags, std::uint16_t(0));
+    Run(*w, "CountWkdCfm");
+    QVERIFY(views.Tally());
+    QVERIFY(!views.LogViewActive());
+    for (const char* item : {"QSLReciveOnOff", "QSLSendOnOFF", "DataDelete"})
+      QVERIFY(!Enabled(*w, "Edit", item));
+    QVERIFY(!Enabled(*w, "Search", "SearchJumpToEnd"));
+    QVERIFY(!views.LogView()->Grid().Highlight());  // lit only in the active window
+    QVERIFY(views.Tally()->Grid().Highlight());
+    w->SetOwnCall("");
   }
 
-  void cardReceivedGrowsTheOpenTable() {
-    Station s;
-    s.views.CountWkdCfm();
-    TWkdCfmView* tally = s.views.Tally();
-    const int ward = 4, ssb = 3, slot14 = 4;
-    QCOMPARE(int(tally->Tally().Count(ward, ssb, true, slot14)), 0);
-    const std::size_t waits = s.waitBox.texts.size();
+  void cardReceivedConfirmsThePlaceInTheOpenTable() {
+    ShellHarness h;
+    WriteLogOf(h, {{"JA1AAA", "1001"}, {"JA1BBB", "1101"}});
+    auto w = h.MakeWindow("JA1ZZZ");
+    QVERIFY(h.Start(*w));
+    StationViews& views = w->Views();
 
-    TLogView& logView = s.views.ShowLogView();
-    QSignalSpy changed(&s.views, &StationViews::RecordChanged);
-    logView.Grid().SetRow(1);
-    s.views.ToggleFlag(0);  // card received
-    QCOMPARE(s.log.Get(0)->QslFlags, std::uint16_t(QslReceived));
-    QCOMPARE(changed.count(), 1);
-    QCOMPARE(int(tally->Tally().Count(ward, ssb, true, slot14)), 1);
-    QCOMPARE(s.waitBox.texts.size(), waits);  // grown without a recount
+    h.prompter.answers = {Answer::Ok};
+    Run(*w, "ReserchWkdCfm");
+    QCOMPARE(h.sounds.played.back(), 10);
+    TWkdCfmView* tally = views.Tally();
+    QVERIFY(tally && !tally->SubWindow()->isMinimized());
+    const int prefecture = 1, cw = 1, slot7 = 2;
+    QCOMPARE(int(tally->Tally().Count(prefecture, cw, false, slot7)), 2);  // 10 and 11 worked
+    QCOMPARE(int(tally->Tally().Count(prefecture, cw, true, slot7)), 0);
 
-    s.views.ToggleFlag(2);  // deleted
-    QVERIFY(s.log.Get(0)->IsDeleted());
+    w->ShowChild(ui::ChildWindow::LogView);
+    views.LogView()->Grid().SetRow(1);
+    QCOMPARE(w->CurrentItem(), w->Log()->Get(0));
+    Run(*w, "QSLReciveOnOff");
+    QCOMPARE(w->Log()->Get(0)->QslFlags, std::uint16_t(QslReceived));
+    QVERIFY(w->Log()->Modified());
+    QVERIFY(w->PlaceList()->FindByNumber("10")->CfmMask[cw] & (1u << slot7));
+    QCOMPARE(int(tally->Tally().Count(prefecture, cw, true, slot7)), 1);  // no recount needed
+    QCOMPARE(views.LogView()->Model().CellText(1, 3), QStringLiteral("*"));
+
+    // The research gives the table a recount would.
+    NullWaitBox quiet;
+    WkdCfmTally recounted(quiet);
+    recounted.Recount(*w->PlaceList());
+    for (int c = 0; c < kModeClassCount; ++c) {
+      tally->Tally().SetModeClass(c);
+      recounted.SetModeClass(c);
+      QCOMPARE(tally->Tally().TableText(), recounted.TableText());
+    }
+    w->SetOwnCall("");
   }
 
-  void researchAsksAndRebuildsTheTable() {
-    Station s;
-    s.views.CountWkdCfm();
-    QCOMPARE(int(s.views.Tally()->Tally().Count(1, 0, false, 15)), 0);
-
-    s.prompter.answers.push_back(Answer::Cancel);
-    s.views.ResearchWkdCfm();
-    QCOMPARE(int(s.views.Tally()->Tally().Count(1, 0, false, 15)), 0);
-    QVERIFY(s.sounds.played.empty());
-
-    s.views.ResearchWkdCfm();  // OK
-    QCOMPARE(QString::fromStdString(s.prompter.ShownUtf8().back()), QString::fromUtf8("Wkd/Cfmの調査を実行"));
-    WkdCfmTally fresh(s.waitBox);
-    fresh.Recount(s.list);
-    QCOMPARE(s.views.Tally()->Tally().TableText(), fresh.TableText());
-    QCOMPARE(int(s.views.Tally()->Tally().Count(1, 0, false, 15)), 1);
-    QVERIFY(!s.views.Tally()->parentWidget()->isMinimized());
-    QCOMPARE(s.sounds.played, std::vector<int>{10});
+  void jumpsOnA120RecordLog() {
+    ShellHarness h;
+    auto w = h.OpenStation("JA1ZZZ", 120);
+    QVERIFY(w);
+    DrawGrid& grid = w->Views().LogView()->Grid();
+    QCOMPARE(grid.RowCount(), 122);
+    h.prompter.inputs = {std::string("0")};
+    Run(*w, "SearchJump");
+    QCOMPARE(grid.Row(), 1);
+    h.prompter.inputs = {std::string("99999")};
+    Run(*w, "SearchJump");
+    QCOMPARE(grid.Row(), 121);
+    Run(*w, "SearchJumpToTop");
+    h.prompter.inputs = {std::string("abc")};
+    Run(*w, "SearchJump");
+    QCOMPARE(grid.Row(), 1);
+    Run(*w, "SearchJumpToEnd");
+    QCOMPARE(grid.Row(), 121);
+    w->SetOwnCall("");
   }
 
-  void jumpsActOnTheLogList() {
-    Station s(120);
-    s.views.JumpToEnd();  // no log list: nothing happens
-    TLogView& logView = s.views.ShowLogView();
-    s.views.JumpToTop();
-    QCOMPARE(logView.Grid().Row(), 1);
-    s.prompter.inputs.push_back(std::string("99999"));
-    s.views.JumpToNumber();
-    QCOMPARE(logView.Grid().Row(), 121);
-    s.prompter.inputs.push_back(std::string("x"));
-    s.views.JumpToNumber();
-    QCOMPARE(logView.Grid().Row(), 121);
+  void importedCsvBecomesRows() {
+    ShellHarness h;
+    auto w = h.OpenStation("JA1ZZZ", 10);
+    QVERIFY(w);
+    NullProgress progress;
+    TLog other(progress, h.prompter);
+    other.Append(Qso("JH4DDD", "3401"));
+    other.Append(Qso("JR5EEE", "3601"));
+    other.Append(Qso("JE6FFF", "4001"));
+    QVERIFY(ExportLogRange(other, h.Path("in.CSV"), ExportFormat::Csv, 1, 3));
+
+    FakeFileDialogs files;
+    files.chosen = h.Path("in.CSV");
+    w->Views().SetFileDialogs(&files);
+    Run(*w, "InPortCSV");
+    QCOMPARE(w->Log()->Count(), std::size_t(13));
+    DrawGrid& grid = w->Views().LogView()->Grid();
+    QCOMPARE(grid.RowCount(), 15);  // count + 2
+    QCOMPARE(grid.Row(), 14);
+    QCOMPARE(w->Views().LogView()->Model().CellText(13, 7), QStringLiteral("JE6FFF"));
+    QCOMPARE(h.sounds.played.back(), 8);
+    w->SetOwnCall("");
   }
 
-  void closedWindowsAreGoneAndKeepTheirPlace() {
-    Station s(50);
-    QSignalSpy current(&s.views, &StationViews::CurrentItemChanged);
-    TLogView& logView = s.views.ShowLogView();
-    logView.Grid().SetRow(7);
-    QCOMPARE(current.last().at(0).value<TLogItem*>(), s.log.Get(6));
-    s.area.activeSubWindow()->close();
-    QTRY_VERIFY(s.views.LogView() == nullptr);
-    QVERIFY(current.last().at(0).value<TLogItem*>() == nullptr);
-    QCOMPARE(s.ini.ReadInteger("LogView", "Row", 0), 7);
-
-    // Opened again, it comes back where it was.
-    QCOMPARE(s.views.ShowLogView().Grid().Row(), 7);
-
-    s.views.ShowTally();
-    s.area.activeSubWindow()->close();
-    QTRY_VERIFY(s.views.Tally() == nullptr);
-    s.log.Get(0)->QslFlags = QslReceived;
-    s.marks.MarkQso(*s.log.Get(0));  // no table to tell: nothing breaks
+  void draggedColumnOrderAndOpenWindowsComeBackAtTheNextStart() {
+    ShellHarness h;
+    h.WriteLog("JA1ZZZ.RVK", 30);
+    {
+      auto w = h.MakeWindow("JA1ZZZ");
+      QVERIFY(h.Start(*w));
+      TLogView* view = w->Views().LogView();
+      view->SubWindow()->resize(700, 400);
+      QHeaderView* titles = view->Grid().horizontalHeader();
+      const int y = titles->height() / 2;
+      Drag(titles->viewport(),
+           {titles->sectionViewportPosition(6) + titles->sectionSize(6) / 2, y},  // "ｺｰﾙｻｲﾝ"
+           {titles->sectionViewportPosition(3) + titles->sectionSize(3) / 4, y});
+      QCOMPARE(w->ColumnOrder().At(4), 7);
+      view->Grid().SetRow(12);
+      Run(*w, "CountWkdCfm");
+      w->Views().Tally()->Tally().MoveRow(2, 1);
+      h.prompter.answers = {Answer::Yes};
+      QVERIFY(w->close());
+    }
+    auto w = h.MakeWindow("JA1ZZZ");
+    QVERIFY(h.Start(*w));
+    QCOMPARE(w->ColumnOrder().At(4), 7);
+    TLogView* view = w->Views().LogView();
+    QCOMPARE(view->Model().CellText(0, 4), QString::fromUtf8("ｺｰﾙｻｲﾝ"));
+    QCOMPARE(view->Grid().Row(), 12);
+    QVERIFY(w->Views().Tally());  // it was open at the exit
+    QCOMPARE(w->Views().Tally()->Tally().RowOrderText(),
+             std::string("1,0,2,3,4,5,6,7,8,9,10,11,12,13,14,15"));
+    w->SetOwnCall("");
   }
 };
 

@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QWheelEvent>
 #include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -11,6 +13,7 @@
 #include "logstore/TLog.h"
 #include "settings/ProfileFile.h"
 #include "support/Fakes.h"
+#include "support/TempDir.h"
 #include "support/ui/GuiActions.h"
 #include "text/Cp932Convert.h"
 #include "views/ColumnOrder.h"
@@ -21,6 +24,7 @@ using namespace zurozi;
 using zurozi::testing::Drag;
 using zurozi::testing::FakePrompter;
 using zurozi::testing::ShowOnScreen;
+using zurozi::testing::TempDir;
 
 namespace {
 
@@ -255,33 +259,33 @@ class LogViewTest : public QObject {
 
   void gridPlaceSurvivesInTheSettings() {
     Station s(500);
-    ProfileFile ini = ProfileFile::FromText("station.INI", "");
-    {
-      TLogView view(s.log, s.order);
-      QVERIFY(ShowOnScreen(view, {600, 300}));
-      view.KeepPlaceIn(&ini);
-      view.Grid().SetPlace({200, 5, 190, 3});
-    }  // the window goes
-    QCOMPARE(ini.ReadInteger("LogView", "TopRow", 0), 190);
+    TempDir dir;
+    const QString ini = QString::fromStdString(dir / "JA1ZZZ.INI");
+    QMdiArea area;
+    QVERIFY(ShowOnScreen(area, {900, 600}));
+    auto* view = new TLogView(s.log, s.order, ini);
+    view->AddTo(&area)->resize(600, 300);
+    view->SubWindow()->show();
+    view->Grid().SetPlace({200, 5, 190, 3});
+    view->SubWindow()->close();  // the window goes and writes its keys
+    QCOMPARE(ProfileFile(dir / "JA1ZZZ.INI").ReadInteger("LogView", "TopRow", 0), 190);
 
-    // Read before the window is on screen, as at creation.
-    TLogView view(s.log, s.order);
-    view.KeepPlaceIn(&ini);
-    QVERIFY(ShowOnScreen(view, {600, 300}));
-    const GridCursor place = view.Grid().Place();
+    // Opened again, the grid is where it was.
+    auto* again = new TLogView(s.log, s.order, ini);
+    again->AddTo(&area)->show();
+    QTRY_COMPARE(again->Grid().Place().TopRow, 190);
+    const GridCursor place = again->Grid().Place();
     QCOMPARE(place.Row, 200);
     QCOMPARE(place.Col, 5);
-    QCOMPARE(place.TopRow, 190);
     QCOMPARE(place.LeftCol, 3);
 
     // Values the grid refuses leave what is there.
-    view.Grid().SetPlace({0, 99, 100000, -1});
-    QVERIFY(view.Grid().Place() == place);
+    again->Grid().SetPlace({0, 99, 100000, -1});
+    QVERIFY(again->Grid().Place() == place);
     // A settings file without the keys keeps the new-entry row of a fresh view.
-    TLogView fresh(s.log, s.order);
-    ProfileFile empty = ProfileFile::FromText("station.INI", "");
-    fresh.KeepPlaceIn(&empty);
-    QCOMPARE(fresh.Grid().Row(), 501);
+    auto* fresh = new TLogView(s.log, s.order, QString::fromStdString(dir / "OTHER.INI"));
+    fresh->AddTo(&area)->show();
+    QCOMPARE(fresh->Grid().Row(), 501);
   }
 
   void scrollingKeepsTheCurrentRowOnScreen() {

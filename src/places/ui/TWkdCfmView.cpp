@@ -13,12 +13,8 @@
 
 namespace zurozi {
 
-namespace {
-constexpr const char* kSection = "WkdCfmView";
-}  // namespace
-
-TWkdCfmView::TWkdCfmView(WaitBox& waitBox, QWidget* parent)
-    : QWidget(parent), tally_(waitBox), model_(std::make_unique<WkdCfmGridModel>(tally_)) {
+TWkdCfmView::TWkdCfmView(WaitBox& waitBox, QString iniPath, QWidget* parent)
+    : TMyForm(QStringLiteral("WkdCfmView"), std::move(iniPath), parent), tally_(waitBox), model_(std::make_unique<WkdCfmGridModel>(tally_)) {
   setWindowTitle(QString::fromUtf8("Wkd/Cfm集計結果"));
   tabs_ = new QTabBar(this);
   tabs_->setFocusPolicy(Qt::NoFocus);
@@ -49,11 +45,7 @@ TWkdCfmView::TWkdCfmView(WaitBox& waitBox, QWidget* parent)
   LayOut();
 }
 
-TWkdCfmView::~TWkdCfmView() {
-  if (!settings_) return;
-  grid_->WritePlace(*settings_, kSection);
-  settings_->WriteString(kSection, SJ("順序"), tally_.RowOrderText());
-}
+TWkdCfmView::~TWkdCfmView() = default;
 
 void TWkdCfmView::LayOut() {
   // Row height "Mg" + 2; the band column six "W" + 4, every other column twelve "W" + 4.
@@ -71,12 +63,15 @@ void TWkdCfmView::Repaint() {
   grid_->verticalHeader()->viewport()->update();
 }
 
-void TWkdCfmView::KeepPlaceIn(ProfileFile* ini) {
-  settings_ = ini;
-  if (!settings_) return;
-  grid_->ReadPlace(*settings_, kSection);
-  tally_.SetRowOrderText(settings_->ReadString(kSection, SJ("順序"), ""));
+void TWkdCfmView::ReadOwnKeys(const ProfileFile& ini, const std::string& section) {
+  grid_->ReadPlace(ini, section);
+  tally_.SetRowOrderText(ini.ReadString(section, SJ("順序"), ""));
   Repaint();
+}
+
+void TWkdCfmView::WriteOwnKeys(ProfileFile& ini, const std::string& section) const {
+  grid_->WritePlace(ini, section);
+  ini.WriteString(section, SJ("順序"), tally_.RowOrderText());
 }
 
 void TWkdCfmView::Recount(const TJccList& list) {
@@ -115,7 +110,7 @@ bool TWkdCfmView::event(QEvent* event) {
     TakeFont(window()->font());
     return true;
   }
-  return QWidget::event(event);
+  return TMyForm::event(event);
 }
 
 }  // namespace zurozi

@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include <QWidget>
 
 #include "places/MarkNotes.h"
 #include "places/WkdCfmTally.h"
+#include "settings/ui/MyForm.h"
 #include "views/DrawGrid.h"
 
 class QFont;
@@ -16,25 +16,21 @@ class QTabBar;
 
 namespace zurozi {
 
-class ProfileFile;
 class TJccList;
 class WkdCfmGridModel;
 
-class TWkdCfmView : public QWidget, public MarkNotes {
+class TWkdCfmView : public ui::TMyForm, public MarkNotes {
   Q_OBJECT
 
  public:
-  explicit TWkdCfmView(WaitBox& waitBox, QWidget* parent = nullptr);
+  // iniPath: the station's settings file, which keeps the window's place and the band rows'
+  // order in section "WkdCfmView" (none in tests that do not need it).
+  explicit TWkdCfmView(WaitBox& waitBox, QString iniPath = {}, QWidget* parent = nullptr);
   ~TWkdCfmView() override;
 
   WkdCfmTally& Tally() { return tally_; }
   DrawGrid& Grid() { return *grid_; }
   QTabBar& Tabs() { return *tabs_; }
-
-  // The grid's cursor and the band rows' order ("順序"; anything but the 16 slots each once
-  // gives 0 to 15) live in section "WkdCfmView" of this settings file: read now, written
-  // when the window goes. The file must outlive the window.
-  void KeepPlaceIn(ProfileFile* ini);
 
   // Rebuilds every counter from the list's marks, with the wait message.
   void Recount(const TJccList& list);
@@ -54,6 +50,10 @@ class TWkdCfmView : public QWidget, public MarkNotes {
 
  protected:
   bool event(QEvent* event) override;
+  // The grid's "Row", "Col", "TopRow" and "LeftCol", and "順序", the band rows' order
+  // (anything but the 16 slots each once gives 0 to 15).
+  void ReadOwnKeys(const ProfileFile& ini, const std::string& section) override;
+  void WriteOwnKeys(ProfileFile& ini, const std::string& section) const override;
 
  private:
   void LayOut();
@@ -64,7 +64,6 @@ class TWkdCfmView : public QWidget, public MarkNotes {
   std::unique_ptr<WkdCfmGridModel> model_;
   QTabBar* tabs_;
   DrawGrid* grid_;
-  ProfileFile* settings_ = nullptr;
 };
 
 }  // namespace zurozi

@@ -2,6 +2,8 @@
 // tabs of the mode classes and the band rows the operator drags.
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTabBar>
 #include <QTest>
 
@@ -12,6 +14,7 @@
 #include "settings/ProfileFile.h"
 #include "text/Cp932Convert.h"
 #include "support/Fakes.h"
+#include "support/TempDir.h"
 #include "support/ui/GuiActions.h"
 #include "views/ColumnOrder.h"
 #include "views/TLogView.h"
@@ -154,26 +157,28 @@ class WkdCfmViewTest : public QObject {
 
   void rowOrderAndCursorSurviveInTheSettings() {
     Station s;
-    ProfileFile ini = ProfileFile::FromText("station.INI", "");
-    {
-      TWkdCfmView tally(s.waitBox);
-      tally.KeepPlaceIn(&ini);
-      tally.Tally().MoveRow(16, 1);
-      tally.Grid().SetPlace({4, 3, 1, 1});
-    }  // the window goes
-    TWkdCfmView tally(s.waitBox);
-    tally.KeepPlaceIn(&ini);
-    QCOMPARE(tally.Tally().RowOrderText(), std::string("15,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14"));
-    QCOMPARE(tally.Grid().GridModel()->CellText(1, 0), QString::fromUtf8("   ALL"));
-    QCOMPARE(tally.Grid().Row(), 4);
-    QCOMPARE(tally.Grid().Col(), 3);
+    TempDir dir;
+    const QString ini = QString::fromStdString(dir / "JA1ZZZ.INI");
+    QMdiArea area;
+    QVERIFY(ShowOnScreen(area, {900, 600}));
+    auto* tally = new TWkdCfmView(s.waitBox, ini);
+    tally->AddTo(&area)->show();
+    tally->Tally().MoveRow(16, 1);
+    tally->Grid().SetPlace({4, 3, 1, 1});
+    tally->SubWindow()->close();  // the window goes and writes its keys
+
+    auto* again = new TWkdCfmView(s.waitBox, ini);
+    again->AddTo(&area)->show();
+    QCOMPARE(again->Tally().RowOrderText(), std::string("15,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14"));
+    QCOMPARE(again->Grid().GridModel()->CellText(1, 0), QString::fromUtf8("   ALL"));
+    QCOMPARE(again->Grid().Row(), 4);
+    QCOMPARE(again->Grid().Col(), 3);
 
     // A stored order of 15 items gives the order 0 to 15.
-    ProfileFile short15 = ProfileFile::FromText(
-        "station.INI", SJ("[WkdCfmView]\n順序=15,0,1,2,3,4,5,6,7,8,9,10,11,12,13\n"));
-    TWkdCfmView other(s.waitBox);
-    other.KeepPlaceIn(&short15);
-    QCOMPARE(other.Tally().RowOrderText(), std::string("0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15"));
+    WriteFile(dir / "SHORT.INI", SJ("[WkdCfmView]\r\n順序=15,0,1,2,3,4,5,6,7,8,9,10,11,12,13\r\n"));
+    auto* other = new TWkdCfmView(s.waitBox, QString::fromStdString(dir / "SHORT.INI"));
+    other->AddTo(&area);
+    QCOMPARE(other->Tally().RowOrderText(), std::string("0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15"));
   }
 
   void sizesAndDraggedRows() {
