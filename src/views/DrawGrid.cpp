@@ -215,9 +215,19 @@ GridCursor DrawGrid::Place() const {
 void DrawGrid::SetPlace(const GridCursor& place) {
   SetRow(place.Row);
   SetCol(place.Col);
+  // Only a scrolling that differs from the grid's own is kept: a grid not yet shown still
+  // shows its first rows, and scrolls to its current cell when shown.
   GridCursor scroll = Place();
-  if (place.TopRow >= 1 && place.TopRow < RowCount()) scroll.TopRow = place.TopRow;
-  if (place.LeftCol >= 1 && place.LeftCol < ColCount()) scroll.LeftCol = place.LeftCol;
+  bool moved = false;
+  if (place.TopRow >= 1 && place.TopRow < RowCount() && place.TopRow != scroll.TopRow) {
+    scroll.TopRow = place.TopRow;
+    moved = true;
+  }
+  if (place.LeftCol >= 1 && place.LeftCol < ColCount() && place.LeftCol != scroll.LeftCol) {
+    scroll.LeftCol = place.LeftCol;
+    moved = true;
+  }
+  if (!moved) return;
   pendingPlace_ = scroll;
   pendingScroll_ = true;
   if (isVisible()) ApplyPendingScroll();
@@ -285,7 +295,19 @@ void DrawGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void DrawGrid::showEvent(QShowEvent* event) {
   QTableView::showEvent(event);
-  ApplyPendingScroll();
+  // Once the window has its size (its frame lays it out after this), the grid scrolls to the
+  // place it was given, or else to its current cell.
+  QMetaObject::invokeMethod(this, &DrawGrid::ScrollIntoPlace, Qt::QueuedConnection);
+}
+
+void DrawGrid::ScrollIntoPlace() {
+  if (pendingScroll_) {
+    ApplyPendingScroll();
+  } else if (currentIndex().isValid()) {
+    executeDelayedItemsLayout();
+    updateGeometries();
+    scrollTo(currentIndex());
+  }
 }
 
 bool DrawGrid::eventFilter(QObject* watched, QEvent* event) {

@@ -97,6 +97,7 @@ class DrawGrid : public QTableView {
   void KeepCurrentOnScreen();
   bool SetCurrentCell(int row, int column);
   void ApplyPendingScroll();
+  void ScrollIntoPlace();
   void PaintCorner(QWidget* corner);
 
   DrawGridModel* model_ = nullptr;

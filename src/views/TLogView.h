@@ -58,6 +58,9 @@ class TLogView : public ui::TMyForm {
   // activation makes the current record the main window's again.
   void SetActive(bool active);
 
+  // The size a new window opens with when the settings keep none.
+  QSize sizeHint() const override { return {600, 360}; }
+
  signals:
   void CurrentRecordChanged(zurozi::TLogItem* record);
   // Double click or Enter on a row: the record to open, none for a new QSO.

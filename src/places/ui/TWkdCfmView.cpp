@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -55,6 +56,14 @@ void TWkdCfmView::LayOut() {
   grid_->SetColumnWidth(0, 6 * w + 4);
   for (int column = 1; column < WkdCfmTally::kColumns; ++column)
     grid_->SetColumnWidth(column, 12 * w + 4);
+}
+
+QSize TWkdCfmView::sizeHint() const {
+  int width = 2 * 2 + grid_->frameWidth() * 2 + grid_->verticalScrollBar()->sizeHint().width();
+  for (int column = 0; column < WkdCfmTally::kColumns; ++column) width += grid_->ColumnWidth(column);
+  const int height = tabs_->sizeHint().height() + 2 * 2 + grid_->frameWidth() * 2 +
+                     WkdCfmTally::kRows * (grid_->RowHeight() + 1);
+  return {width, height};
 }
 
 void TWkdCfmView::Repaint() {

@@ -41,6 +41,9 @@ class TWkdCfmView : public ui::TMyForm, public MarkNotes {
   // grid takes the focus on activation.
   void SetActive(bool active);
 
+  // The size a new window opens with when the settings keep none: the whole table.
+  QSize sizeHint() const override;
+
   // The live increments of the marking; each repaints the table.
   void NoteWorked(const std::string& number, int slot, int modeClass) override;
   void NoteConfirmed(const std::string& number, int slot, int modeClass) override;
