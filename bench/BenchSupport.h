@@ -34,6 +34,19 @@ inline const std::string& GeneratedLogFile(long n) {
   return files[n] = path;
 }
 
+// A generated log of n records (seed 1) made in memory once per size, for the benchmarks
+// that need records but no file.
+inline TLog& GeneratedLog(long n) {
+  static std::map<long, std::unique_ptr<TLog>> logs;
+  auto& log = logs[n];
+  if (!log) {
+    log = std::make_unique<TLog>(progress, prompter);
+    SyntheticLog gen(1);
+    for (long i = 0; i < n; ++i) log->Append(gen.Next());
+  }
+  return *log;
+}
+
 // The generated log of n records, loaded once and kept for the benchmarks that only read it.
 inline const TLog& LoadedLog(long n) {
   static std::map<long, std::unique_ptr<TLog>> logs;

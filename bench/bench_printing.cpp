@@ -3,6 +3,8 @@
 // copy of its bytes.
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -23,14 +25,6 @@ namespace {
 using namespace zurozi;
 using namespace zurozi::printing;
 
-class SilentPrompter : public Prompter {
- public:
-  Answer message(MsgType, MsgButtons, const std::string&) override { return Answer::Ok; }
-  std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-};
-
 class ByteMeasurer : public TextMeasurer {
  public:
   TextExtent Measure(const PrnFont&, const std::string& text) const override {
@@ -38,22 +32,11 @@ class ByteMeasurer : public TextMeasurer {
   }
 };
 
-NullProgress progress;
-SilentPrompter prompter;
+using bench::progress;
+using bench::prompter;
 const ByteMeasurer measurer;
 const DesignContext design{"JA1ZZZ", {2026, 12, 12, 21, 30, 0}, {}, &measurer};
 
-// The generated log of n records, made once per size.
-TLog& Log(long n) {
-  static std::map<long, std::unique_ptr<TLog>> logs;
-  auto& log = logs[n];
-  if (!log) {
-    log = std::make_unique<TLog>(progress, prompter);
-    SyntheticLog gen(1);
-    for (long i = 0; i < n; ++i) log->Append(gen.Next());
-  }
-  return *log;
-}
 
 // A log sheet of ten columns and 40 lines with a title and a page number; a card of twelve
 // text items, a frame and a rule.
@@ -84,7 +67,7 @@ void Counters(benchmark::State& state, long records) {
 }
 
 void BM_LogListByCall(benchmark::State& state) {
-  TLog& log = Log(state.range(0));
+  TLog& log = bench::GeneratedLog(state.range(0));
   LogRunOptions options;
   options.Sort = SortCall;
   for (auto _ : state) {
@@ -96,7 +79,7 @@ void BM_LogListByCall(benchmark::State& state) {
 BENCHMARK(BM_LogListByCall)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_LogPages(benchmark::State& state) {
-  TLog& log = Log(state.range(0));
+  TLog& log = bench::GeneratedLog(state.range(0));
   const PrintLayout sheet = SheetLayout();
   PrintStation station;
   PrintList list = BuildLogList({log, LogNormal, {}, nullptr}, sheet.LinesPerPage(), progress);
@@ -114,7 +97,7 @@ void BM_LogPages(benchmark::State& state) {
 BENCHMARK(BM_LogPages)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_Cards(benchmark::State& state) {
-  TLog& log = Log(state.range(0));
+  TLog& log = bench::GeneratedLog(state.range(0));
   const PrintLayout card = CardLayout();
   PrintStation station;
   CardRunOptions options;

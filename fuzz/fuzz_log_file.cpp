@@ -7,19 +7,8 @@
 #include <string>
 
 #include "common/Interaction.h"
+#include "common/NullInteraction.h"
 #include "logstore/TLog.h"
-
-namespace {
-class SilentPrompter : public zurozi::Prompter {
- public:
-  zurozi::Answer message(zurozi::MsgType, zurozi::MsgButtons, const std::string&) override {
-    return zurozi::Answer::Ok;
-  }
-  std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-};
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string path = "/tmp/zurozi-fuzz-log-" + std::to_string(::getpid()) + ".RVK";
@@ -28,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::fwrite(data, 1, size, f);
   std::fclose(f);
   zurozi::NullProgress progress;
-  SilentPrompter prompter;
+  zurozi::NullPrompter prompter;
   zurozi::TLog log(progress, prompter);
   log.Load(path, false);
   for (std::size_t i = 0; i < log.Count(); ++i) (void)log.Get(i)->Call.size();

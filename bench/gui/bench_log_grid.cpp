@@ -3,6 +3,8 @@
 // grid over an empty log. Runs on Qt's offscreen platform unless another is set.
 #include <benchmark/benchmark.h>
 
+#include "../BenchSupport.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -20,21 +22,8 @@ namespace {
 
 using namespace zurozi;
 
-NullProgress progress;
-NullPrompter prompter;
 ColumnOrder order;
 
-// A generated log of n records in memory, made once per size.
-TLog& Log(long n) {
-  static std::map<long, std::unique_ptr<TLog>> logs;
-  auto& log = logs[n];
-  if (!log) {
-    log = std::make_unique<TLog>(progress, prompter);
-    SyntheticLog gen(1);
-    for (long i = 0; i < n; ++i) log->Append(gen.Next());
-  }
-  return *log;
-}
 
 // Paints the whole grid at once, as the screen would after the step.
 void Paint(TLogView& view) {
@@ -50,7 +39,7 @@ void ShowView(TLogView& view) {
 }
 
 void BM_OpenAndPaint(benchmark::State& state) {
-  TLog& log = Log(state.range(0));
+  TLog& log = bench::GeneratedLog(state.range(0));
   for (auto _ : state) {
     TLogView view(log, order);
     ShowView(view);
@@ -59,7 +48,7 @@ void BM_OpenAndPaint(benchmark::State& state) {
 }
 
 void BM_JumpToEnd(benchmark::State& state) {
-  TLogView view(Log(state.range(0)), order);
+  TLogView view(bench::GeneratedLog(state.range(0)), order);
   ShowView(view);
   for (auto _ : state) {
     view.JumpToTop();
@@ -69,7 +58,7 @@ void BM_JumpToEnd(benchmark::State& state) {
 }
 
 void BM_ScrollOnePage(benchmark::State& state) {
-  TLogView view(Log(state.range(0)), order);
+  TLogView view(bench::GeneratedLog(state.range(0)), order);
   ShowView(view);
   view.JumpToTop();
   QScrollBar* bar = view.Grid().verticalScrollBar();
@@ -82,7 +71,7 @@ void BM_ScrollOnePage(benchmark::State& state) {
 }
 
 void BM_RebuildRows(benchmark::State& state) {
-  TLogView view(Log(state.range(0)), order);
+  TLogView view(bench::GeneratedLog(state.range(0)), order);
   ShowView(view);
   for (auto _ : state) {
     view.RecordsRebuilt();
@@ -91,7 +80,7 @@ void BM_RebuildRows(benchmark::State& state) {
 }
 
 void BM_FontChanged(benchmark::State& state) {
-  TLogView view(Log(state.range(0)), order);
+  TLogView view(bench::GeneratedLog(state.range(0)), order);
   ShowView(view);
   QFont fonts[2] = {QFont(QStringLiteral("IPAGothic"), 11), QFont(QStringLiteral("IPAGothic"), 12)};
   int i = 0;

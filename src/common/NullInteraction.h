@@ -38,7 +38,7 @@ class NullPrompter : public Prompter {
     switch (buttons) {
       case MsgButtons::YesNo:
       case MsgButtons::YesNoCancel: return Answer::Yes;
-      case MsgButtons::RetryIgnore: return Answer::Retry;
+      case MsgButtons::RetryIgnore: return Answer::Ignore;  // never a retry loop with nobody there
       case MsgButtons::CancelRetry: return Answer::Cancel;
       default: return Answer::Ok;
     }
