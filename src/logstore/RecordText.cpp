@@ -46,8 +46,14 @@ std::string NormalizeTime(std::string_view input) {
   std::string text = text::TrimSpaces(input.substr(0, 8));
   if (text.empty()) return text;
   if (text.find(':') == std::string::npos) {
-    std::size_t at = text.size() >= 2 ? text.size() - 2 : 0;
-    text.insert(at, ":");
+    // Before the last two characters, counted whole, so that a stray double-byte character
+    // in the field is never split in two.
+    std::size_t last = 0, beforeLast = 0;
+    for (std::size_t i = 0; i < text.size(); i += text::CharLength(text, i)) {
+      beforeLast = last;
+      last = i;
+    }
+    text.insert(text.size() >= 2 ? beforeLast : 0, ":");
   }
   if (text.size() == 4) text.insert(0, "0");
   return text;

@@ -140,6 +140,8 @@ TEST(RecordText, DatesAndTimes) {
     EXPECT_THROW(NormalizeDate(bad), EConvertError) << bad;
   for (const char* t : {"930", "0930", "9:30"}) EXPECT_EQ(NormalizeTime(t), "09:30") << t;
   EXPECT_EQ(NormalizeTime("2359"), "23:59");
+  // A double-byte character is never cut by the inserted colon.
+  EXPECT_EQ(NormalizeTime("0" + SJ("刀") + "@"), "0:" + SJ("刀") + "@");
   EXPECT_EQ(NormalizeTime(""), "");
 }
 
