@@ -141,6 +141,17 @@ TEST(CsvLine, ADamagedFieldEndingInHalfACharacterStillWritesALineThatReadsBack) 
   EXPECT_EQ(back.Cross, "");
   EXPECT_EQ(back.Call, "JA1ABC");
   EXPECT_EQ(text::SplitCommaText(line).size(), 35u);
+
+  // Read from a damaged line, such a field loses its half character and then its blanks, so
+  // that it writes back and reads back the same.
+  TLogItem damaged;
+  ReadCsvLine("\"!\xEF\" \xEF", damaged);
+  EXPECT_EQ(damaged.Cross, "!\xEF\"");
+  std::string out;
+  AppendCsvLine(out, damaged);
+  TLogItem again;
+  ReadCsvLine(std::string_view(out).substr(0, out.size() - 2), again);
+  EXPECT_EQ(again.Cross, damaged.Cross);
 }
 
 }  // namespace
