@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/Interaction.h"
+#include "common/NullInteraction.h"
 #include "common/ZError.h"
 #include "logstore/ByteSource.h"
 #include "logstore/TReader.h"
@@ -14,17 +15,6 @@
 #include "printing/LogRun.h"
 
 namespace {
-
-class SilentPrompter : public zurozi::Prompter {
- public:
-  zurozi::Answer message(zurozi::MsgType, zurozi::MsgButtons, const std::string&) override {
-    return zurozi::Answer::Ok;
-  }
-  std::optional<std::string> input(const std::string&, const std::string&,
-                                   const std::string&) override {
-    return std::nullopt;
-  }
-};
 
 // Every byte one design unit wide, so that fitting items runs too.
 class ByteMeasurer : public zurozi::printing::TextMeasurer {
@@ -40,7 +30,7 @@ class ByteMeasurer : public zurozi::printing::TextMeasurer {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const ByteMeasurer measurer;
   static const zurozi::printing::DesignContext ctx{"JA1ZZZ", {2026, 1, 2, 3, 4, 5}, {}, &measurer};
-  SilentPrompter prompter;
+  zurozi::NullPrompter prompter;
   zurozi::MemorySource source(std::string_view(reinterpret_cast<const char*>(data), size));
   zurozi::printing::PrintLayout layout;
   try {

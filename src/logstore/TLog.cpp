@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "common/AtomicFile.h"
+#include "common/DamagedCopy.h"
 #include "common/Messages.h"
 #include "common/ZError.h"
 #include "logstore/ByteSource.h"
@@ -26,18 +27,6 @@ int ProgressPos(std::uint64_t pos, std::uint64_t size) {
 bool IsFolder(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0;
-}
-
-// A free name "<path>.damaged", "<path>.damaged2", ... beside the file.
-std::string DamagedCopyPath(const std::string& path) {
-  std::string candidate = path + ".damaged";
-  for (int n = 2; Exists(candidate); ++n) candidate = path + ".damaged" + std::to_string(n);
-  return candidate;
 }
 
 // Writes the records with the writer set up on an AtomicFile; the progress box is hidden
@@ -127,14 +116,11 @@ TLog::ReadOutcome TLog::ReadFile(const std::string& path, const std::string& cap
   // was under a copy of its own, and tell the operator where and how much.
   std::string note;
   if (keepDamagedCopy) {
-    std::string copy = DamagedCopyPath(path);
-    try {
-      WriteFileAtomically(copy, ReadWholeFile(path));
-      note = SJ("\r\n元のファイルは ") + msg::PathText(msg::FileNameOf(copy)) +
+    if (auto copy = KeepDamagedCopy(path))
+      note = SJ("\r\n元のファイルは ") + msg::PathText(msg::FileNameOf(*copy)) +
              SJ(" として残しました。");
-    } catch (const ZError&) {
+    else
       note = SJ("\r\n元のファイルの控えを作れませんでした。");
-    }
   }
   char counts[128];
   std::snprintf(counts, sizeof counts, "%zu", added);

@@ -1,8 +1,7 @@
 #include "places/PlaceListStartup.h"
 
-#include <sys/stat.h>
-
 #include "common/AtomicFile.h"
+#include "common/DamagedCopy.h"
 #include "common/Messages.h"
 #include "common/ZError.h"
 #include "logstore/ByteSource.h"
@@ -13,28 +12,18 @@ namespace zurozi {
 
 namespace {
 
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0;
-}
-
-// Keeps a damaged file under a free name beside it; the text names the copy for the
-// operator, or says that no copy could be made.
-std::string KeepDamagedCopy(const std::string& path) {
-  std::string copy = path + ".damaged";
-  for (int n = 2; Exists(copy); ++n) copy = path + ".damaged" + std::to_string(n);
-  try {
-    WriteFileAtomically(copy, ReadWholeFile(path));
-    return SJ("壊れたファイルは ") + msg::PathText(msg::FileNameOf(copy)) + SJ(" として残しました。");
-  } catch (const ZError&) {
-    return SJ("壊れたファイルの控えを作れませんでした。");
-  }
+// Keeps a damaged file beside it; the text names the copy for the operator, or says that
+// no copy could be made.
+std::string KeptCopyText(const std::string& path) {
+  if (auto copy = KeepDamagedCopy(path))
+    return SJ("壊れたファイルは ") + msg::PathText(msg::FileNameOf(*copy)) + SJ(" として残しました。");
+  return SJ("壊れたファイルの控えを作れませんでした。");
 }
 
 // outcome: what the list holds now, for the operator.
 void TellDamagedStationFile(TJccList& list, const std::string& dataFile, const ZError& e,
                             const std::string& outcome) {
-  const std::string kept = KeepDamagedCopy(dataFile);
+  const std::string kept = KeptCopyText(dataFile);
   list.Services().prompter.message(
       MsgType::Warning, MsgButtons::Ok,
       msg::PathText(msg::FileNameOf(dataFile)) + SJ(" は壊れているため読み込めませんでした（") +
