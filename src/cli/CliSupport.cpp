@@ -1,9 +1,13 @@
 #include "cli/CliSupport.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 
 #include "cli/CliCommand.h"
+#include "common/Messages.h"
+#include "common/ZError.h"
 #include "text/Cp932Convert.h"
 
 namespace zurozi::cli {
@@ -71,6 +75,30 @@ void ExpectArgs(const std::vector<std::string>& args, std::size_t count) {
   if (args.size() != count) throw UsageError("wrong number of arguments");
   for (const auto& a : args)
     if (a.rfind("--", 0) == 0) throw UsageError("unknown option " + a);
+}
+
+std::string TextArgument(const std::string& utf8, const std::string& what) {
+  if (!text::FitsCp932(utf8))
+    throw UsageError(what + " must be UTF-8 text that Shift-JIS can hold: " + utf8);
+  return text::Utf8ToCp932(utf8);
+}
+
+void RefuseInputAsOutput(const std::string& output, const std::vector<std::string>& inputs) {
+  struct stat out {};
+  if (::stat(output.c_str(), &out) != 0) return;  // a new file is no input
+  for (const std::string& input : inputs) {
+    struct stat in {};
+    if (::stat(input.c_str(), &in) == 0 && in.st_dev == out.st_dev && in.st_ino == out.st_ino)
+      throw ZError(msg::PathText(output) + SJ(" は入力ファイル ") + msg::PathText(input) +
+                   SJ(" と同じファイルです。出力には別のファイルを指定してください。"));
+  }
+}
+
+void RefuseOverwrite(const std::string& output, bool force) {
+  struct stat st {};
+  if (force || ::lstat(output.c_str(), &st) != 0) return;
+  throw ZError(msg::PathText(output) +
+               SJ(" は既にあります。置き換えるときは --force を付けてください。"));
 }
 
 Answer BatchPrompter::message(MsgType type, MsgButtons buttons, const std::string& text) {

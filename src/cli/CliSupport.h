@@ -24,6 +24,18 @@ bool TakeFlag(std::vector<std::string>& args, const std::string& name);
 long ParseNumber(const std::string& text, const std::string& what);
 void ExpectArgs(const std::vector<std::string>& args, std::size_t count);
 
+// The CP932 form of a text argument (a call sign, a search pattern). Arguments are read as
+// UTF-8; one that is not UTF-8, or holds a character Shift-JIS has not, is refused
+// (UsageError naming what it is for) instead of having "?" stand in for what did not
+// convert, which a search would take for its one-byte wildcard.
+std::string TextArgument(const std::string& utf8, const std::string& what);
+
+// Refuses (ZError) an output file that is one of the command's inputs: the same file on
+// disk (device and inode), however the two paths name it, links included.
+void RefuseInputAsOutput(const std::string& output, const std::vector<std::string>& inputs);
+// Refuses (ZError) to replace an existing file unless the command was given --force.
+void RefuseOverwrite(const std::string& output, bool force);
+
 // Messages go to stderr in UTF-8; questions take the answer that keeps data safe: OK for a
 // notice, Cancel/No for a question, Ignore for Retry/Ignore.
 class BatchPrompter : public Prompter {

@@ -44,9 +44,12 @@ int Export(const std::vector<std::string>& argsIn) {
   std::vector<std::string> args = argsIn;
   const auto format = TakeOption(args, "format");
   const auto range = TakeOption(args, "range");
+  const bool force = TakeFlag(args, "force");
   if (!format) throw UsageError("--format is needed");
   const ExportFormat exportFormat = ExportFormatOf(*format);
   ExpectArgs(args, 2);
+  RefuseInputAsOutput(args[1], {args[0]});
+  RefuseOverwrite(args[1], force);
   BatchLog batch(args[0]);
   TLog& log = batch.log;
   int first = 1, last = static_cast<int>(log.Count());
@@ -60,6 +63,7 @@ int Import(const std::vector<std::string>& argsIn) {
   if (!format || (*format != "csv" && *format != "hamlog" && *format != "log"))
     throw UsageError("--format must be csv, hamlog or log");
   ExpectArgs(args, 2);
+  RefuseInputAsOutput(args[0], {args[1]});
   BatchLog batch;
   LoadOrStart(batch, args[0]);
   TLog& log = batch.log;
@@ -75,15 +79,20 @@ int Import(const std::vector<std::string>& argsIn) {
                               clock)
                    .complete;
   }
-  // What was added before a stop stays, as in the program: the log is saved either way.
-  if (!log.Save(false)) return 1;
-  std::printf("added %zu\nrecords %zu\n", log.Count() - before, log.Count());
+  // What was added before a stop stays, as in the program: the log is saved then. An
+  // import that stopped before adding anything (a file refused or not found) writes
+  // nothing, so it never starts a new log empty.
+  const std::size_t added = log.Count() - before;
+  if ((complete || added > 0) && !log.Save(false)) return 1;
+  std::printf("added %zu\nrecords %zu\n", added, log.Count());
   return complete ? 0 : 1;
 }
 
 CliCommandRegistration exportCommand(
-    "export", {"export LOG OUT --format csv|hamlog|old [--range FIRST-LAST]",
-               "write records of the log as CSV, HAMLOG text or an old-version log", Export});
+    "export", {"export LOG OUT --format csv|hamlog|old [--range FIRST-LAST] [--force]",
+               "write records of the log as CSV, HAMLOG text or an old-version log; --force "
+               "replaces OUT",
+               Export});
 CliCommandRegistration importCommand(
     "import", {"import LOG IN --format csv|hamlog|log",
                "append the records of a CSV, HAMLOG or log file and save the log", Import});

@@ -40,8 +40,12 @@ int Dump(const std::vector<std::string>& args) {
   return 0;
 }
 
-int Copy(const std::vector<std::string>& args) {
+int Copy(const std::vector<std::string>& argsIn) {
+  std::vector<std::string> args = argsIn;
+  const bool force = TakeFlag(args, "force");
   ExpectArgs(args, 2);
+  RefuseInputAsOutput(args[1], {args[0]});
+  RefuseOverwrite(args[1], force);
   BatchLog in(args[0]);
   return in.log.WriteTo("", args[1], false) ? 0 : 1;
 }
@@ -50,9 +54,11 @@ int Gen(const std::vector<std::string>& argsIn) {
   std::vector<std::string> args = argsIn;
   unsigned long seed = 1;
   if (auto s = TakeOption(args, "seed")) seed = static_cast<unsigned long>(ParseNumber(*s, "--seed"));
+  const bool force = TakeFlag(args, "force");
   ExpectArgs(args, 2);
   long count = ParseNumber(args[0], "N");
   if (count < 0) throw UsageError("N must not be negative");
+  RefuseOverwrite(args[1], force);
   BatchLog out;
   SyntheticLog gen(seed);
   for (long i = 0; i < count; ++i) out.log.Append(gen.Next());
@@ -61,8 +67,11 @@ int Gen(const std::vector<std::string>& argsIn) {
 
 CliCommandRegistration info("info", {"info LOG", "version, record count and deleted count", Info});
 CliCommandRegistration dump("dump", {"dump LOG", "every record as one JSON object a line", Dump});
-CliCommandRegistration copy("copy", {"copy IN OUT", "load a log and save it (version 7)", Copy});
-CliCommandRegistration gen("gen", {"gen N OUT [--seed S]", "a synthetic log of N records", Gen});
+CliCommandRegistration copy("copy", {"copy IN OUT [--force]",
+                                     "load a log and save it (version 7); --force replaces OUT",
+                                     Copy});
+CliCommandRegistration gen("gen", {"gen N OUT [--seed S] [--force]",
+                                   "a synthetic log of N records; --force replaces OUT", Gen});
 
 }  // namespace
 }  // namespace zurozi::cli

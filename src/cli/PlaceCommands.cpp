@@ -79,6 +79,9 @@ int PlacesBuild(std::vector<std::string> args) {
   auto cty = TakeOption(args, "cty");
   ExpectArgs(args, 1);
   if (csvFiles.empty() && !cty) throw UsageError("give at least one --from FILE.csv or --cty FILE");
+  std::vector<std::string> inputs = csvFiles;
+  if (cty) inputs.push_back(*cty);
+  RefuseInputAsOutput(args[0], inputs);
   Batch batch;
   // The new file is its own master: it records its own time stamp from before the build.
   TJccList list(SJ("地名ﾘｽﾄ"), args[0], batch.services);
@@ -125,6 +128,8 @@ int Tally(const std::vector<std::string>& argsIn) {
     if (modeClass < 0) throw UsageError("--mode is one of ALL, CW, AM, SSB, FM, RTTY, SSTV");
   }
   ExpectArgs(args, 1);
+  // The tally of a file that is not there is an error, not the master list's empty marks.
+  { FileSource probe(args[0]); }
   Batch batch;
   auto list = batch.LoadPlaces(args[0]);
   WkdCfmTally tally(batch.waitBox);
@@ -139,6 +144,7 @@ int User(const std::vector<std::string>& argsIn) {
   std::vector<std::string> args = argsIn;
   const std::string folder = TakeOption(args, "dir").value_or(ProgramFolder());
   ExpectArgs(args, 1);
+  const std::string call = text::UpperAscii(text::TrimSpaces(TextArgument(args[0], "CALL")));
   const std::string source = folder + "/KOTAN.USR";
   { FileSource probe(source); }  // without the text file there is no user list
   Batch batch;
@@ -146,9 +152,16 @@ int User(const std::vector<std::string>& argsIn) {
   NullSoundEvents sounds;
   TUserList users(source, SJ("ﾕｰｻﾞｰﾘｽﾄ"), folder + "/ZurozI.LUS", batch.services, status, sounds);
   users.LoadIndex();
-  const UserInfo u =
-      users.FindUser(text::UpperAscii(text::TrimSpaces(text::Utf8ToCp932(args[0]))));
-  users.SaveIndex();
+  const UserInfo u = users.FindUser(call);
+  // The index is written only when it was just built. A folder that refuses it (read-only,
+  // an installed program's) costs the next look-up another build, not this one its answer.
+  try {
+    users.SaveIndex();
+  } catch (const ZError& e) {
+    batch.prompter.message(MsgType::Warning, MsgButtons::Ok,
+                           e.Message() + SJ("\r\nユーザーリストの索引は保存されませんでした。"
+                                            "次の検索で作り直します。"));
+  }
   std::printf("{\"Found\":%s,\"Mark\":%s,\"StationName\":%s,\"JccgNumber\":%s,\"Remarks\":%s,"
               "\"Label\":%s}\n",
               u.Label.empty() ? "false" : "true", JsonText(u.Mark).c_str(),

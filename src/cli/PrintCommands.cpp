@@ -78,6 +78,7 @@ int Print(const std::vector<std::string>& argsIn) {
   const std::string &logPath = args[1], &layoutPath = args[2], &outPath = args[3];
   if (kind != "cards" && kind != "log") throw UsageError("the first argument is cards or log");
   if (mode != "normal" && mode != "test") throw UsageError("--mode is normal or test");
+  RefuseInputAsOutput(outPath, {logPath, layoutPath});
   EnsureGuiApplication();
 
   BatchLog batch(logPath);

@@ -20,12 +20,13 @@ int Search(const std::vector<std::string>& argsIn) {
   const auto date = TakeOption(args, "date");
   if (!call == !date) throw UsageError("give one of --call and --date");
   ExpectArgs(args, 1);
+  // Patterns on the command line are UTF-8; the log's texts are CP932.
+  const std::string pattern = call ? TextArgument(*call, "--call") : TextArgument(*date, "--date");
   BatchLog batch(args[0]);
   const TLog& log = batch.log;
   NullStatusPanel status;
-  // Patterns on the command line are UTF-8; the log's texts are CP932.
-  const SearchResult result = call ? SearchByCall(log, text::Utf8ToCp932(*call), status)
-                                   : SearchByDate(log, text::Utf8ToCp932(*date), status);
+  const SearchResult result =
+      call ? SearchByCall(log, pattern, status) : SearchByDate(log, pattern, status);
   std::printf("%s\n", text::Cp932ToUtf8(result.title).c_str());
   for (const TLogItem* item : result.records) std::printf("%s\n", RecordJson(*item).c_str());
   return 0;

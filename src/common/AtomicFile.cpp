@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "common/InputFile.h"
 #include "common/ZError.h"
 #include "common/Messages.h"
 
@@ -85,11 +86,10 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
 }
 
 std::string ReadWholeFile(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY);
-  if (fd < 0) throw EFileError(msg::CannotOpen(path));
+  std::uint64_t size = 0;
+  int fd = OpenInputFile(path, size);  // a regular file only
   std::string out;
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+  out.reserve(static_cast<std::size_t>(size));
   char buf[1 << 16];
   while (true) {
     ssize_t n = ::read(fd, buf, sizeof buf);

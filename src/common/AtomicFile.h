@@ -42,7 +42,7 @@ class AtomicFile : public ByteSink {
 // A whole file written at once through AtomicFile.
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
 
-// The whole content of a file; raises EFileError when it cannot be read.
+// The whole content of a regular file; raises EFileError when it cannot be read.
 std::string ReadWholeFile(const std::string& path);
 
 }  // namespace zurozi

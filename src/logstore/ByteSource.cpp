@@ -1,27 +1,15 @@
 #include "logstore/ByteSource.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
-#include "common/Messages.h"
-#include "common/ZError.h"
+#include "common/InputFile.h"
 
 namespace zurozi {
 
-FileSource::FileSource(const std::string& path) {
-  fd_ = ::open(path.c_str(), O_RDONLY);
-  struct stat st {};
-  if (fd_ < 0 || ::fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode)) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-    throw EFileError(msg::CannotOpen(path));
-  }
-  size_ = static_cast<std::uint64_t>(st.st_size);
-}
+FileSource::FileSource(const std::string& path) { fd_ = OpenInputFile(path, size_); }
 
 FileSource::~FileSource() {
   if (fd_ >= 0) ::close(fd_);

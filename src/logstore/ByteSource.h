@@ -20,7 +20,8 @@ class ByteSource {
   virtual std::uint64_t Size() const = 0;
 };
 
-// A file opened for reading; raises EFileError when it cannot be opened.
+// A regular file opened for reading; raises EFileError when it cannot be opened or is not a
+// regular file (OpenInputFile).
 class FileSource : public ByteSource {
  public:
   explicit FileSource(const std::string& path);

@@ -115,4 +115,15 @@ void ReadCsvLine(std::string_view line, TLogItem& item) {
     if (!coded[4 + m].empty()) item.QslFlags |= marks[m];
 }
 
+bool IsCsvShapedLine(std::string_view line) {
+  // Neither a comma nor a double quote is ever the second byte of a double-byte character,
+  // so the bytes can be looked at one by one.
+  bool quoted = false;
+  for (char c : line) {
+    if (c == '"') quoted = !quoted;
+    else if (c == ',' && !quoted) return true;
+  }
+  return false;
+}
+
 }  // namespace zurozi

@@ -25,4 +25,8 @@ void AppendCsvLine(std::string& out, const TLogItem& item);
 // empty. The record is not yet normalised.
 void ReadCsvLine(std::string_view line, TLogItem& item);
 
+// True when the line has the shape of a CSV record: at least two fields, that is a comma
+// outside double quotes. Lines of prose or of the HAMLOG format have none.
+bool IsCsvShapedLine(std::string_view line);
+
 }  // namespace zurozi

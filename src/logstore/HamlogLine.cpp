@@ -146,4 +146,12 @@ void ReadHamlogLine(std::string_view line, TLogItem& item, int currentYear) {
   item.Rmks = rest1 + rest2;
 }
 
+bool IsHamlogShapedLine(std::string_view line) {
+  const std::string_view date = Cut(line, kDate);
+  if (date.size() != kDate.width) return false;
+  for (char c : date)
+    if (!IsDigit(c)) return false;
+  return true;
+}
+
 }  // namespace zurozi

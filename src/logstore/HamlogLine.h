@@ -26,6 +26,9 @@ void AppendHamlogLine(std::string& out, const TLogItem& item);
 // normalised.
 void ReadHamlogLine(std::string_view line, TLogItem& item, int currentYear);
 
+// True when the line has the shape of a HAMLOG record: six digits in the date columns 48-53.
+bool IsHamlogShapedLine(std::string_view line);
+
 // The four-digit year of a two-digit one, the latest not after currentYear.
 int FullYearOf(int twoDigitYear, int currentYear);
 

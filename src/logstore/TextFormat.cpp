@@ -24,4 +24,8 @@ void ReadTextLine(TextFormat format, std::string_view line, TLogItem& item, int 
     ReadHamlogLine(line, item, currentYear);
 }
 
+bool IsTextFormatLine(TextFormat format, std::string_view line) {
+  return format == TextFormat::Csv ? IsCsvShapedLine(line) : IsHamlogShapedLine(line);
+}
+
 }  // namespace zurozi

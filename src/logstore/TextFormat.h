@@ -20,4 +20,9 @@ void AppendTextLine(TextFormat format, std::string& out, const TLogItem& item);
 // years).
 void ReadTextLine(TextFormat format, std::string_view line, TLogItem& item, int currentYear);
 
+// True when the line has the shape of a record of the format (IsCsvShapedLine,
+// IsHamlogShapedLine): an import looks for one among a file's first lines before it takes
+// anything, so that a file of another kind adds no records.
+bool IsTextFormatLine(TextFormat format, std::string_view line);
+
 }  // namespace zurozi

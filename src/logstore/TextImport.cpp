@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "common/Messages.h"
 #include "common/ZError.h"
@@ -18,6 +19,41 @@ bool IsBlankLine(std::string_view line) {
   for (char c : line)
     if (static_cast<unsigned char>(c) > ' ') return false;
   return true;
+}
+
+// The non-blank lines at the start of a file in which one line of the format's shape must
+// stand before anything is taken.
+constexpr std::size_t kFirstLines = 20;
+
+std::string NotTextReason() { return SJ("テキストファイルではありません（NUL バイトがあります）。"); }
+
+struct Refusal {
+  std::size_t line;  // the line that shows it; 0 for the first lines as a whole
+  std::string reason;
+};
+
+// Why the file is not a text of the format, judged by its first lines: a NUL byte (a log
+// file, a picture, a run of zero bytes), a line that never ends, or no line of the format's
+// shape among them. Nothing when it looks right, or when it holds nothing but blank lines.
+std::optional<Refusal> RefusalOfFirstLines(ByteSource& source, TextFormat format) {
+  TextLineReader reader(source);
+  std::size_t looked = 0;
+  bool shaped = false;
+  try {
+    std::string_view line;
+    while (looked < kFirstLines && reader.Next(line)) {
+      if (line.find('\0') != std::string_view::npos)
+        return Refusal{reader.LineNumber(), NotTextReason()};
+      if (IsBlankLine(line)) continue;
+      ++looked;
+      shaped = shaped || IsTextFormatLine(format, line);
+    }
+  } catch (const ZError& e) {
+    return Refusal{reader.LineNumber() + 1, e.Message()};
+  }
+  if (looked == 0 || shaped) return std::nullopt;
+  return Refusal{0, TextFormatFileName(format) + SJ("の行が見当たりません（最初の ") +
+                        std::to_string(looked) + SJ(" 行を調べました）。")};
 }
 
 // Progress positions are ints: a file past 2 GiB is shown in proportion.
@@ -53,6 +89,14 @@ ImportReport ImportTextFile(TLog& log, const std::string& path, TextFormat forma
     TellStop(log.prompter(), path, report);
     return report;
   }
+  if (auto refusal = RefusalOfFirstLines(*source, format)) {
+    report.complete = false;
+    report.stopLine = refusal->line;
+    report.reason = refusal->reason;
+    TellStop(log.prompter(), path, report);
+    return report;
+  }
+  source->Seek(0);
   const std::uint64_t size = source->Size();
   const int currentYear = clock.now().year;
   progress.start(TextFormatFileName(format) + SJ(" → KOTANデータ"), 0, ScaledPosition(size, size));
@@ -65,6 +109,7 @@ ImportReport ImportTextFile(TLog& log, const std::string& path, TextFormat forma
     while (reader.Next(line)) {
       reading = false;
       counted += line.size() + 2;
+      if (line.find('\0') != std::string_view::npos) throw ZError(NotTextReason());
       if (!IsBlankLine(line)) {
         auto item = std::make_unique<TLogItem>();
         ReadTextLine(format, line, *item, currentYear);

@@ -4,11 +4,14 @@
 
 #include "common/Messages.h"
 #include "common/ZError.h"
+#include "text/Cp932Convert.h"
 
 namespace zurozi {
 
-TextLineReader::TextLineReader(ByteSource& source, std::size_t bufferSize)
-    : source_(source), buffer_(bufferSize < 16 ? 16 : bufferSize, '\0') {}
+TextLineReader::TextLineReader(ByteSource& source, std::size_t bufferSize,
+                               std::size_t maxLineBytes)
+    : source_(source), buffer_(bufferSize < 16 ? 16 : bufferSize, '\0'),
+      maxLineBytes_(maxLineBytes) {}
 
 void TextLineReader::Fill() {
   if (begin_ > 0) {  // keep the unread bytes at the front
@@ -32,6 +35,9 @@ bool TextLineReader::Next(std::string_view& line) {
     const char* data = buffer_.data();
     std::size_t i = begin_ + scanned_;
     while (i < end_ && data[i] != '\n' && data[i] != '\r' && data[i] != '\x1A') ++i;
+    if (i - begin_ > maxLineBytes_)
+      throw ZError(SJ("行が長すぎます（") + std::to_string(maxLineBytes_) +
+                   SJ(" バイトを超えています）。"));
     // A CR as the last byte read may be the first half of CR LF: read on before deciding.
     if (i < end_ && !(data[i] == '\r' && i + 1 == end_ && !sourceDone_)) {
       const std::size_t lineBegin = begin_;

@@ -102,7 +102,7 @@ void TListClass::BuildFromText() {
 }
 
 void TListClass::SaveIndex() {
-  if (buildFailed_) return;
+  if (!IndexStale || buildFailed_) return;
   WaitMessage wait(services_.waitBox, Caption + SJ("書き込み"));
   BeforeSave();
   AtomicFile file(IndexFile);

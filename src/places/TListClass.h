@@ -33,8 +33,11 @@ class TListClass {
   // Fills the list from the index file, or builds it from the text file when the index file
   // is missing, unreadable or records another time stamp.
   void LoadIndex();
-  // Writes the index file. After a build that could not read the text file nothing is
-  // written, so the index file stays as it was and the next start-up builds it again.
+  // Writes the index file when LoadIndex built the list from the text file; an index read
+  // from a current index file is already on disk and is not written again (so a look-up
+  // needs no write access to the folder). After a build that could not read the text file
+  // nothing is written either, so the index file stays as it was and the next start-up
+  // builds it again. Raises ZError when the file system refuses the write.
   void SaveIndex();
 
   // Reads an index file's content: false, reading nothing more, when its time stamp is not

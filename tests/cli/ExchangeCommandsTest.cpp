@@ -1,9 +1,7 @@
 // zurozi-cli export, import, search and sort, run as the operator would run them.
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
-
-#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/CliRun.h"
 #include "support/TempDir.h"
@@ -11,21 +9,7 @@
 namespace zurozi {
 namespace {
 
-class CliTest : public ::testing::Test {
- protected:
-  // Runs zurozi-cli in the test's folder; standard output and error go to files there, since
-  // the messages of a stopped import are on standard error.
-  int Cli(const std::string& args) {
-    const std::string command = "cd '" + dir.path() + "' && '" + testing::CliPath() + "' " +
-                                args + " >out.txt 2>err.txt";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string Out() { return testing::ReadFile(dir / "out.txt"); }
-  std::string Err() { return testing::ReadFile(dir / "err.txt"); }
-
-  testing::TempDir dir;
-};
+class CliTest : public ::testing::Test, public testing::CliFolder {};
 
 TEST_F(CliTest, ExportImportExportGivesTheSameFile) {
   ASSERT_EQ(Cli("gen 500 a.rvk"), 0);
@@ -78,6 +62,80 @@ TEST_F(CliTest, SearchByDateAndSort) {
   ASSERT_EQ(Cli("dump log.rvk"), 0);
   EXPECT_LT(Out().find("JA1AAA"), Out().find("JA2BBB"));
   EXPECT_EQ(Cli("sort log.rvk --by name"), 2);
+}
+
+// An export never writes over its own log, under any name, and replaces an existing file
+// only when told to with --force.
+TEST_F(CliTest, ExportRefusesItsInputAndAnExistingFileUnlessForced) {
+  ASSERT_EQ(Cli("gen 20 a.rvk"), 0);
+  ASSERT_EQ(Cli("gen 10 b.rvk --seed 2"), 0);
+  ASSERT_EQ(::symlink("a.rvk", (dir / "link.rvk").c_str()), 0);
+  const std::string a = testing::ReadFile(dir / "a.rvk"), b = testing::ReadFile(dir / "b.rvk");
+  struct Case {
+    const char* args;
+    const char* message;
+  } cases[] = {
+      {"export a.rvk a.rvk --format csv", "と同じファイルです"},
+      {"export a.rvk link.rvk --format hamlog --force", "と同じファイルです"},
+      {"export link.rvk ./a.rvk --format old --force", "と同じファイルです"},
+      {"export a.rvk b.rvk --format csv", "は既にあります。置き換えるときは --force"},
+      {"export a.rvk b.rvk --format old", "は既にあります"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Cli(c.args), 1) << c.args;
+    EXPECT_NE(Err().find(c.message), std::string::npos) << c.args << ": " << Err();
+  }
+  EXPECT_EQ(testing::ReadFile(dir / "a.rvk"), a);
+  EXPECT_EQ(testing::ReadFile(dir / "b.rvk"), b);
+  EXPECT_EQ(Cli("export a.rvk b.rvk --format old --force"), 0) << Err();
+  EXPECT_NE(testing::ReadFile(dir / "b.rvk"), b);
+}
+
+// A file that is no text of the format, or no file at all, adds nothing, leaves the log as
+// it was and starts no new log.
+TEST_F(CliTest, AnImportThatTakesNothingWritesNothing) {
+  ASSERT_EQ(Cli("gen 20 a.rvk"), 0);
+  const std::string a = testing::ReadFile(dir / "a.rvk");
+  ASSERT_EQ(::mkfifo((dir / "in.fifo").c_str(), 0600), 0);
+  struct Case {
+    std::string args;
+    const char* message;
+  } cases[] = {
+      {"import new.rvk a.rvk --format csv", "NUL"},  // a log as CSV
+      {"import new.rvk a.rvk --format hamlog", "NUL"},
+      {"import new.rvk missing.csv --format csv", "missing.csv を開けません。"},
+      {"import new.rvk /dev/zero --format csv", "/dev/zero は通常のファイルではありません。"},
+      {"import new.rvk in.fifo --format hamlog", "in.fifo は通常のファイルではありません。"},
+      {"import a.rvk a.rvk --format log", "と同じファイルです"},
+      {"import a.rvk ./a.rvk --format csv", "と同じファイルです"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Cli(c.args), 1) << c.args;
+    EXPECT_NE(Err().find(c.message), std::string::npos) << c.args << ": " << Err();
+    EXPECT_FALSE(testing::FileExists(dir / "new.rvk")) << c.args;
+  }
+  EXPECT_EQ(testing::ReadFile(dir / "a.rvk"), a);
+}
+
+// Text arguments are UTF-8 and must convert to Shift-JIS whole: Shift-JIS bytes typed as
+// they are would otherwise become "?", a wildcard.
+TEST_F(CliTest, SearchPatternsMustBeUtf8TextShiftJisHolds) {
+  testing::WriteFile(dir / "in.csv", ",\"JA1AAA\",,,,,,,,,,,,\"2024-03-12\"\r\n"
+                                     ",\"JR1AAA\",,,,,,,,,,,,\"2024-03-12\"\r\n");
+  ASSERT_EQ(Cli("import log.rvk in.csv --format csv"), 0) << Err();
+  struct Case {
+    std::string pattern;
+    int code;
+  } cases[] = {
+      {"JA1*", 0},
+      {"J\x83\x41*", 2},       // "ア" in Shift-JIS bytes
+      {"J\xF0\x9F\x98\x80*", 2},  // an emoji: valid UTF-8, no Shift-JIS form
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Cli("search log.rvk --call '" + c.pattern + "'"), c.code) << c.pattern;
+    if (c.code == 0) EXPECT_EQ(Out().find("JR1AAA"), std::string::npos);
+    else EXPECT_NE(Err().find("Shift-JIS"), std::string::npos) << Err();
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // zurozi-cli's log commands, run as the operator runs them.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,6 +59,49 @@ TEST(LogCommands, BadFilesAndArgumentsFailWithAMessage) {
   EXPECT_FALSE(FileExists(dir / "bad.RVK.damaged"));  // reading leaves no files behind
 }
 
+// A log is never written over its own input, under any name, and an existing log is
+// replaced only when told to with --force.
+TEST(LogCommands, OutputsAreNeverTheInputAndReplaceALogOnlyWhenForced) {
+  CliFolder run;
+  ASSERT_EQ(run.Cli("gen 20 A.RVK"), 0);
+  ASSERT_EQ(run.Cli("gen 10 B.RVK --seed 2"), 0);
+  ASSERT_EQ(::symlink("A.RVK", (run.dir / "L.RVK").c_str()), 0);
+  ASSERT_EQ(::link((run.dir / "A.RVK").c_str(), (run.dir / "H.RVK").c_str()), 0);
+  const std::string a = ReadFile(run.dir / "A.RVK"), b = ReadFile(run.dir / "B.RVK");
+  struct Case {
+    const char* args;
+    const char* message;
+  } cases[] = {
+      {"gen 5 B.RVK", "B.RVK は既にあります。置き換えるときは --force を付けてください。"},
+      {"gen 5 L.RVK", "は既にあります"},
+      {"copy A.RVK B.RVK", "は既にあります"},
+      {"copy A.RVK A.RVK --force", "A.RVK は入力ファイル A.RVK と同じファイルです。"},
+      {"copy A.RVK L.RVK --force", "と同じファイルです"},  // a link to the input
+      {"copy L.RVK H.RVK --force", "と同じファイルです"},  // a second name of the input
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run.Cli(c.args), 1) << c.args;
+    EXPECT_NE(run.Err().find(c.message), std::string::npos) << c.args << ": " << run.Err();
+  }
+  EXPECT_EQ(ReadFile(run.dir / "A.RVK"), a);
+  EXPECT_EQ(ReadFile(run.dir / "B.RVK"), b);
+  ASSERT_EQ(run.Cli("copy A.RVK B.RVK --force"), 0) << run.Err();
+  EXPECT_EQ(ReadFile(run.dir / "B.RVK"), a);
+  EXPECT_EQ(run.Cli("gen 5 B.RVK --force"), 0);
+}
+
+// A FIFO given as a log is refused at once; reading it would wait for a writer for ever.
+TEST(LogCommands, AFifoIsRefusedNotWaitedFor) {
+  CliFolder run;
+  ASSERT_EQ(::mkfifo((run.dir / "F.RVK").c_str(), 0600), 0);
+  for (const char* args : {"info F.RVK", "dump F.RVK", "copy F.RVK OUT.RVK", "sort F.RVK --by call"}) {
+    EXPECT_EQ(run.Cli(args), 1) << args;
+    EXPECT_NE(run.Err().find("F.RVK は通常のファイルではありません。"), std::string::npos)
+        << args << ": " << run.Err();
+  }
+  EXPECT_FALSE(FileExists(run.dir / "OUT.RVK"));
+}
+
 // Killing a copy at any moment leaves either no target or the whole previous one.
 TEST(LogCommands, KilledCopyNeverLeavesAHalfWrittenTarget) {
   TempDir dir;
@@ -68,7 +112,7 @@ TEST(LogCommands, KilledCopyNeverLeavesAHalfWrittenTarget) {
     pid_t pid = ::fork();
     if (pid == 0) {
       ::execl(CliPath().c_str(), "zurozi-cli", "copy", (dir / "IN.RVK").c_str(),
-              (dir / "OUT.RVK").c_str(), static_cast<char*>(nullptr));
+              (dir / "OUT.RVK").c_str(), "--force", static_cast<char*>(nullptr));
       ::_exit(127);
     }
     ::usleep(delayUs);

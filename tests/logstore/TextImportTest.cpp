@@ -109,6 +109,52 @@ TEST_F(TextImportTest, AFileThatCannotBeOpenedIsReported) {
   EXPECT_TRUE(progress.starts.empty());
 }
 
+// Files that are no text of the format add nothing, and the operator is told why.
+TEST_F(TextImportTest, AFileThatIsNotTextOfTheFormatAddsNothing) {
+  const std::string csv = ",\"JA1AAA\",,,,,,,,,,,,\"2024-03-12\"\r\n";
+  const std::string prose = "Dear OM,\r\nthanks for the QSO.\r\n";  // one comma, no shape
+  struct Case {
+    const char* name;
+    std::string bytes;
+    TextFormat format;
+    std::size_t stopLine;
+    const char* reason;
+  } cases[] = {
+      {"a log file", std::string("\x07\x00\x02\x04JA1A", 8) + csv, TextFormat::Csv, 1, "NUL"},
+      {"zero bytes", std::string(100000, '\0'), TextFormat::Csv, 1, "行が長すぎます"},
+      {"no line end", std::string(100000, 'a'), TextFormat::Csv, 1, "行が長すぎます"},
+      {"prose as HAMLOG", prose, TextFormat::Hamlog, 0, "HAMLOGファイルの行が見当たりません"},
+      {"HAMLOG as CSV", HamlogLine("JA1AAA", "240312"), TextFormat::Csv, 0,
+       "CSVファイルの行が見当たりません（最初の 1 行"},
+      {"CSV as HAMLOG", csv + csv, TextFormat::Hamlog, 0, "（最初の 2 行を調べました）"},
+      {"NUL on line 3", csv + "\r\n" + std::string("\0", 1) + csv, TextFormat::Csv, 3, "NUL"},
+  };
+  for (const Case& c : cases) {
+    prompter.shown.clear();
+    const ImportReport r = Import(c.bytes, c.format);
+    EXPECT_FALSE(r.complete) << c.name;
+    EXPECT_EQ(r.added, 0u) << c.name;
+    EXPECT_EQ(r.stopLine, c.stopLine) << c.name;
+    EXPECT_EQ(log.Count(), 0u) << c.name;
+    ASSERT_EQ(prompter.shown.size(), 1u) << c.name;
+    EXPECT_NE(prompter.ShownUtf8()[0].find(c.reason), std::string::npos)
+        << c.name << ": " << prompter.ShownUtf8()[0];
+  }
+  EXPECT_TRUE(progress.starts.empty());  // refused before the import began
+}
+
+// A NUL byte after good lines stops the import there, as a bad date does.
+TEST_F(TextImportTest, ANulByteLaterInTheFileStopsAtItsLine) {
+  const std::string csv = ",\"JA1AAA\",,,,,,,,,,,,\"2024-03-12\"\r\n";
+  std::string bytes;
+  for (int i = 0; i < 30; ++i) bytes += csv;
+  bytes += std::string("JA\0", 3) + csv;
+  const ImportReport r = Import(bytes, TextFormat::Csv);
+  EXPECT_EQ(r.added, 30u);
+  EXPECT_EQ(r.stopLine, 31u);
+  EXPECT_NE(r.reason.find(SJ("NUL")), std::string::npos);
+}
+
 TEST_F(TextImportTest, ProgressMovesAtEachTenthOfTheFile) {
   std::string bytes;
   for (int i = 0; i < 100; ++i) bytes += ",\"JA1ABC\"\r\n";

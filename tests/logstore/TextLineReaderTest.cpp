@@ -50,6 +50,22 @@ TEST(TextLineReader, LongLinesAcrossASmallBuffer) {
   EXPECT_EQ(LinesOf(bytes, 16), expected);
 }
 
+// A line longer than the reader takes is an error at that line, found without reading on to
+// its end, so that a file without line ends never grows the buffer without bound.
+TEST(TextLineReader, ALineLongerThanTheCapIsRefusedAtItsNumber) {
+  for (std::size_t bufferSize : {std::size_t{16}, std::size_t{1} << 20}) {
+    const std::string bytes = "ok\r\n" + std::string(40, 'a') + "\r\n" + std::string(41, 'b');
+    MemorySource source(bytes);
+    TextLineReader reader(source, bufferSize, 40);
+    std::string_view line;
+    ASSERT_TRUE(reader.Next(line));
+    ASSERT_TRUE(reader.Next(line));
+    EXPECT_EQ(line.size(), 40u);  // exactly the cap is taken
+    EXPECT_THROW(reader.Next(line), ZError) << bufferSize;
+    EXPECT_EQ(reader.LineNumber() + 1, 3u);
+  }
+}
+
 // A source that claims more bytes than it gives, as a file does whose read fails.
 class ShortSource : public MemorySource {
  public:

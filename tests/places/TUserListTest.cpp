@@ -1,6 +1,7 @@
 // The user list: its index built from the text file or read from the index file, and the
 // look-up of a call sign.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/ZError.h"
 #include "places/TUserList.h"
@@ -117,6 +118,21 @@ TEST_F(TUserListTest, IndexFileIsReusedUntilTheTextFileChanges) {
   EXPECT_EQ(fakes.progress.starts.size(), 1u);
   EXPECT_EQ(rebuilt->ItemCount(), 2u);
   EXPECT_EQ(rebuilt->FindUser("JA1ABC").JccgNumber, "100101");
+}
+
+// An index read from a current index file is not written again: a look-up needs no write
+// access to the program's folder. The same file (inode) stays in place.
+TEST_F(TUserListTest, ACurrentIndexIsNotWrittenAgain) {
+  WriteFile(source, rec1 + "\r\n");
+  Loaded()->SaveIndex();
+  struct stat before {};
+  ASSERT_EQ(::stat(index.c_str(), &before), 0);
+  auto again = Loaded();
+  ASSERT_FALSE(again->IndexStale);
+  again->SaveIndex();
+  struct stat after {};
+  ASSERT_EQ(::stat(index.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
 }
 
 TEST_F(TUserListTest, DamagedIndexIsRebuiltWhole) {

@@ -12,14 +12,25 @@ std::string CliPath() {
   return std::string(build ? build : ".") + "/zurozi-cli";
 }
 
+std::string CliCommandLine(const std::string& args) {
+  return "timeout -s KILL 300 '" + CliPath() + "' " + args;
+}
+
 std::pair<int, std::string> RunCli(const std::string& args) {
   std::string out;
-  std::FILE* p = ::popen((CliPath() + " " + args + " 2>/dev/null").c_str(), "r");
+  std::FILE* p = ::popen((CliCommandLine(args) + " 2>/dev/null").c_str(), "r");
   if (!p) return {-1, out};
   char buf[4096];
   for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
   int status = ::pclose(p);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+int CliFolder::Cli(const std::string& args) {
+  const std::string command =
+      "cd '" + dir.path() + "' && " + CliCommandLine(args) + " >out.txt 2>err.txt";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace zurozi::testing
