@@ -3,7 +3,7 @@
 
 #include "cli/CliCommand.h"
 #include "cli/CliSupport.h"
-#include "common/AtomicFile.h"
+#include "logstore/ByteSource.h"
 #include "settings/ProfileFile.h"
 #include "settings/TSettings.h"
 #include "text/Cp932Convert.h"
@@ -17,9 +17,9 @@ namespace {
 // section as it was. The file itself is not touched.
 int Settings(const std::vector<std::string>& args) {
   ExpectArgs(args, 1);
-  // Read through the same call as the log files, so a missing file is an error here rather
-  // than a page of defaults.
-  ProfileFile ini = ProfileFile::FromText(args[0], ReadWholeFile(args[0]));
+  // A missing file is an error here rather than a page of defaults.
+  { FileSource probe(args[0]); }
+  ProfileFile ini(args[0]);
   TSettings settings;
   settings.LoadSettings(ini);
   settings.SaveSettings(ini);

@@ -30,13 +30,8 @@ constexpr std::size_t kHisQrpField = 27;  // then my QRP, route, sent, received,
 // A field between double quotes, inner quotes doubled. A first byte of a double-byte
 // character left alone at the end (a damaged text) is not written: the closing quote would
 // become its second byte, and the line would no longer read back.
-bool EndsInHalfCharacter(std::string_view field) {
-  return !field.empty() && text::IsLeadByte(static_cast<unsigned char>(field.back())) &&
-         text::StartsCharacter(field, 0, field.size() - 1);
-}
-
 void AppendField(std::string& out, std::string_view field) {
-  if (EndsInHalfCharacter(field)) field.remove_suffix(1);
+  if (text::EndsInHalfCharacter(field)) field.remove_suffix(1);
   if (field.empty()) return;
   out += '"';
   for (std::size_t i = 0; i < field.size();) {
@@ -101,7 +96,7 @@ void ReadCsvLine(std::string_view line, TLogItem& item) {
   // A field that ends in half a character (a damaged line) loses that byte when read, as
   // it would when written, so that what is read writes back and reads back the same.
   auto clean = [](std::string& f) {
-    if (EndsInHalfCharacter(f)) f.pop_back();
+    if (text::EndsInHalfCharacter(f)) f.pop_back();
     if (MayNeedTrim(f)) text::TrimSpacesInPlace(f);
   };
   for (TextMember m : kFields)

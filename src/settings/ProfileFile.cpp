@@ -9,6 +9,7 @@
 #include "common/Messages.h"
 #include "common/ZError.h"
 #include "text/Cp932Bytes.h"
+#include "text/Cp932Convert.h"
 
 namespace zurozi {
 
@@ -88,9 +89,12 @@ std::optional<std::int32_t> ParseInteger(std::string_view s) {
 ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {
   struct stat st {};
   if (::stat(path_.c_str(), &st) != 0 && errno == ENOENT) return;
-  std::string bytes = ReadWholeFile(path_);  // raises "<file> を開けません。"
+  std::string bytes = ReadWholeFile(path_);  // raises for a file it cannot read, or a FIFO
   exists_ = true;
   Parse(bytes);
+  if (!ReadsAsProfile())
+    throw EFileError(msg::PathText(path_) +
+                     SJ(" は設定ファイルとして読めません（[節] の行が一つもありません）。"));
 }
 
 ProfileFile::ProfileFile(std::string path, std::string_view text, bool exists)
@@ -103,21 +107,33 @@ ProfileFile ProfileFile::FromText(std::string path, std::string_view text) {
 }
 
 void ProfileFile::Parse(std::string_view text) {
-  std::size_t firstBreak = text.find('\n');
-  if (firstBreak != std::string_view::npos && (firstBreak == 0 || text[firstBreak - 1] != '\r'))
-    crlf_ = false;
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  while (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+    text.remove_prefix(kByteOrderMark.size());
   std::size_t pos = 0;
   while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    // Lines end in CR LF, or in LF alone when the first line does; a carriage return
-    // elsewhere is kept as part of the line so that writing the line back keeps it too.
-    if (crlf_ && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines_.push_back(MakeLine(std::string(line)));
+    std::size_t end = text.find_first_of("\r\n", pos);
+    std::size_t next = text.size();
+    if (end == std::string_view::npos)
+      end = text.size();
+    else
+      next = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+    Line line = MakeLine(std::string(text.substr(pos, end - pos)));
+    line.end = std::string(text.substr(end, next - end));
+    lines_.push_back(std::move(line));
     pos = next;
   }
+  if (!lines_.empty() && !lines_.front().end.empty()) lineEnd_ = lines_.front().end;
+}
+
+bool ProfileFile::ReadsAsProfile() const {
+  bool content = false;
+  for (const Line& line : lines_) {
+    if (line.kind == LineKind::Section) return true;
+    const auto first = line.text.find_first_not_of(" \t");
+    if (first != std::string::npos && line.text[first] != ';') content = true;
+  }
+  return !content;
 }
 
 ProfileFile::Line ProfileFile::MakeLine(std::string lineText) {
@@ -214,7 +230,9 @@ void ProfileFile::WriteString(std::string_view section, std::string_view key,
     // The same value already there leaves the line, and the file, as it is.
     const Line& line = lines_[*at];
     if (std::string_view(line.text).substr(line.valueAt) != OneLine(value)) {
-      lines_[*at] = MakeLine(std::move(text));
+      Line changed = MakeLine(std::move(text));
+      changed.end = line.end;
+      lines_[*at] = std::move(changed);
       modified_ = true;
     }
     return;
@@ -232,7 +250,10 @@ void ProfileFile::WriteString(std::string_view section, std::string_view key,
 }
 
 void ProfileFile::WriteText(std::string_view section, std::string_view key,
-                            std::string_view value) {
+                            std::string_view raw) {
+  // The quotes are chosen for the value as it will stand in the file: a value ending in a
+  // NUL byte ends in a blank there, and is quoted like one.
+  const std::string value = OneLine(raw);
   bool quote = !value.empty() && (IsTrimmed(value.front()) || IsTrimmed(value.back()) ||
                                   (value.size() >= 2 && value.front() == '"' && value.back() == '"'));
   if (quote)
@@ -267,7 +288,7 @@ std::string ProfileFile::Text() const {
   std::string out;
   for (const Line& line : lines_) {
     out += line.text;
-    out += crlf_ ? "\r\n" : "\n";
+    out += line.end.empty() ? lineEnd_ : line.end;
   }
   return out;
 }

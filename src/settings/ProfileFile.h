@@ -1,8 +1,11 @@
 // A Windows profile (INI) file held in memory: [section] lines and key=value lines of CP932
 // text. Sections and keys are matched without regard to ASCII letter case; comments, blank
-// lines and sections nobody asks for are kept exactly as they stand. The file is read once
-// when the object is made and written once, atomically, by UpdateFile, so that loading or
-// saving all the settings costs one read and one write.
+// lines and sections nobody asks for are kept exactly as they stand. CR LF, LF and a lone CR
+// all end a line, and each line is written back with the end it had (new lines take the
+// first line's); a UTF-8 byte-order mark at the start is passed over and not written back.
+// The file is read once when the object is made and written once, atomically, by
+// UpdateFile, so that loading or saving all the settings costs one read and one write.
+// Whatever it holds, loading what a save wrote and saving again gives the same bytes.
 #pragma once
 
 #include <cstddef>
@@ -20,8 +23,9 @@ class ProfileFile {
   static constexpr std::size_t kMaxValueBytes = 1023;
 
   // Reads the file at path; a missing file gives an empty profile that UpdateFile creates.
-  // Raises EFileError when the file exists but cannot be read, so that a save never replaces
-  // settings that merely could not be read.
+  // Raises EFileError when the file exists but cannot be read, or holds text without a
+  // single [section] line (another encoding, another kind of file), so that a save never
+  // replaces settings that merely could not be read with defaults.
   explicit ProfileFile(std::string path);
   // A profile over the given bytes, for checks that must not touch any file.
   static ProfileFile FromText(std::string path, std::string_view text);
@@ -51,6 +55,8 @@ class ProfileFile {
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   // Writes a free text so that ReadString gives it back unchanged: a value with blanks at
   // either end, or one already enclosed in double quotes, is put between double quotes.
+  // Line breaks and NUL bytes become blanks first, and the quotes are chosen for the value
+  // so blanked, so that it too reads back as it was written.
   void WriteText(std::string_view section, std::string_view key, std::string_view value);
   // Writes the value between double quotes, as the pick lists are stored.
   void WriteQuoted(std::string_view section, std::string_view key, std::string_view value);
@@ -73,6 +79,8 @@ class ProfileFile {
   enum class LineKind { Other, Section, Entry };
   struct Line {
     std::string text;     // as in the file, without its line end
+    std::string end;      // its line end: CR LF, LF or CR; empty for a new line or a last
+                          // line without one, which take the file's usual one
     LineKind kind = LineKind::Other;
     std::string folded;   // section or key name, trimmed, ASCII upper case
     std::size_t valueAt = 0;  // Entry: where the value starts, after the "="
@@ -84,13 +92,16 @@ class ProfileFile {
 
   ProfileFile(std::string path, std::string_view text, bool exists);
   void Parse(std::string_view text);
+  // False when the file holds something other than blank and comment lines, yet not one
+  // section line: it is no profile this class can read.
+  bool ReadsAsProfile() const;
   static Line MakeLine(std::string text);
   std::optional<Range> FindSection(std::string_view folded) const;
   std::optional<std::size_t> FindEntry(std::string_view section, std::string_view key) const;
 
   std::string path_;
   std::vector<Line> lines_;
-  bool crlf_ = true;  // lines end in CR LF, unless the file's first line ends in LF alone
+  std::string lineEnd_ = "\r\n";  // the first line's end; CR LF for a file without one
   bool exists_ = false;
   bool modified_ = false;
 };

@@ -5,7 +5,7 @@
 namespace zurozi::text {
 
 namespace {
-bool NeedsQuotes(const std::string& item) {
+bool NeedsQuotes(std::string_view item) {
   for (std::size_t i = 0; i < item.size(); i += CharLength(item, i)) {
     unsigned char b = static_cast<unsigned char>(item[i]);
     if (b <= 32 || b == '"' || b == ',') return true;
@@ -13,7 +13,7 @@ bool NeedsQuotes(const std::string& item) {
   return false;
 }
 
-std::string Quoted(const std::string& item) {
+std::string Quoted(std::string_view item) {
   std::string out = "\"";
   for (std::size_t i = 0; i < item.size();) {
     std::size_t len = CharLength(item, i);
@@ -36,7 +36,11 @@ std::string JoinCommaText(const std::vector<std::string>& items) {
   std::string out;
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i) out += ',';
-    out += NeedsQuotes(items[i]) ? Quoted(items[i]) : items[i];
+    // A first byte of a double-byte character left alone at the end would take the next
+    // byte (a closing quote, a comma) for its second one when read: it is not written.
+    std::string_view item = items[i];
+    if (EndsInHalfCharacter(item)) item.remove_suffix(1);
+    out += NeedsQuotes(item) ? Quoted(item) : std::string(item);
   }
   return out;
 }

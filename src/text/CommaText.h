@@ -9,7 +9,9 @@
 namespace zurozi::text {
 
 // Joins the items with ","; an item holding a byte of 32 or less, a double quote or a comma
-// is put between double quotes with inner quotes doubled. One empty item gives "".
+// is put between double quotes with inner quotes doubled. One empty item gives "". An item
+// ending in half a double-byte character (damage) loses that byte, so that the text splits
+// back into the same items.
 std::string JoinCommaText(const std::vector<std::string>& items);
 
 // Splits a comma text back into its items (quoted items, blanks around commas skipped,

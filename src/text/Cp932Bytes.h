@@ -29,6 +29,14 @@ inline bool StartsCharacter(std::string_view s, std::size_t from, std::size_t po
   return run % 2 == 0;
 }
 
+// True when s ends in the first byte of a double-byte character with nothing after it (a
+// damaged text). Written between double quotes, that byte would take the closing quote for
+// its second byte, so the writers of quoted texts leave it out.
+inline bool EndsInHalfCharacter(std::string_view s) {
+  return !s.empty() && IsLeadByte(static_cast<unsigned char>(s.back())) &&
+         StartsCharacter(s, 0, s.size() - 1);
+}
+
 // The first at most maxBytes bytes of s, shortened by one more byte when the cut would keep
 // only the first half of a double-byte character.
 std::string CutBytes(std::string_view s, std::size_t maxBytes);

@@ -1,5 +1,6 @@
 // zurozi-cli settings INI, run as the operator would run it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/CliRun.h"
 #include "support/TempDir.h"
@@ -33,6 +34,16 @@ TEST(SettingsCommands, PrintsTheSavedFormWithoutTouchingTheFile) {
 
   EXPECT_EQ(RunCli("settings " + (dir / "MISSING.INI")).first, 1);
   EXPECT_EQ(RunCli("settings").first, 2);
+}
+
+// A FIFO is refused at once rather than waited on; a file that holds no section line is
+// refused rather than shown as defaults.
+TEST(SettingsCommands, RefusesWhatIsNoSettingsFile) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo((dir / "FIFO.INI").c_str(), 0600), 0);
+  WriteFile(dir / "FLAT.INI", "AutoSave=60\r\n");
+  EXPECT_EQ(RunCli("settings " + dir / "FIFO.INI").first, 1);
+  EXPECT_EQ(RunCli("settings " + dir / "FLAT.INI").first, 1);
 }
 
 }  // namespace

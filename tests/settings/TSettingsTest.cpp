@@ -215,6 +215,75 @@ TEST(TSettings, SaveKeepsCommentsUnknownSectionsAndWindowKeys) {
             0u);
 }
 
+// Settings files of every shape: each one that reads loads, saves, loads and saves again to
+// the same bytes, and the operator's values come through whatever the line ends or a leading
+// byte-order mark; a file with text but not one section line is refused rather than read as
+// defaults (which the next save would write over it).
+TEST(TSettings, EveryFileReadsStablyOrIsRefused) {
+  const std::string nul(1, '\0');
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* backup1;  // nullptr: the file is refused
+  } cases[] = {
+      {"NUL value", SJ("[サウンド]") + "\nSortEnd=" + nul, ""},
+      {"half character before a quote", SJ("[一覧表項目]") + "\nCalledBy=\",\x8b", ""},
+      {"half character inside a list", SJ("[一覧表項目]") + "\nFreq=\"7\x8b,14\x8b\"", ""},
+      {"CR LF", "[Environment]\r\nBackup1=/mnt/b\r\n", "/mnt/b"},
+      {"LF", "[Environment]\nBackup1=/mnt/b", "/mnt/b"},
+      {"CR alone", "[Environment]\rBackup1=/mnt/b\rAutoSave=60\r", "/mnt/b"},
+      {"mixed", "[Environment]\rBackup1=/mnt/b\nBackup2=x\r\n", "/mnt/b"},
+      {"byte-order mark", "\xEF\xBB\xBF[Environment]\r\nBackup1=/mnt/b\r\n", "/mnt/b"},
+      {"empty", "", ""},
+      {"comments only", "; nothing yet\r\n\r\n", ""},
+      {"no section line", "Backup1=/mnt/b\r\n", nullptr},
+      {"UTF-16", std::string("\xFF\xFE[\0E\0n\0v\0]\0\r\0\n\0", 16), nullptr},
+      {"binary", std::string("\x07\x00\x02\x04", 4), nullptr},
+  };
+  TempDir dir;
+  const std::string path = dir / "JA1ZZZ.INI";
+  for (const Case& c : cases) {
+    WriteFile(path, c.bytes);
+    if (!c.backup1) {
+      EXPECT_THROW(ProfileFile{path}, EFileError) << c.name;
+      continue;
+    }
+    ProfileFile ini(path);
+    TSettings settings;
+    settings.LoadSettings(ini);
+    EXPECT_EQ(settings.Backup1, c.backup1) << c.name;
+    settings.SaveSettings(ini);
+    const std::string first = ini.Text();
+    ProfileFile again = ProfileFile::FromText(path, first);
+    TSettings reloaded;
+    reloaded.LoadSettings(again);
+    reloaded.SaveSettings(again);
+    EXPECT_EQ(again.Text(), first) << c.name;
+  }
+  EXPECT_EQ(ReadFile(path), std::string("\x07\x00\x02\x04", 4));  // a refused file is kept
+}
+
+// Values the program holds with NUL, CR or LF in them are written as one line, and what is
+// read back of them saves to the same bytes again.
+TEST(TSettings, ValuesWithLineBreaksSaveStably) {
+  for (const std::string& value :
+       {std::string(1, '\0'), std::string("x\r"), std::string("\ny"), std::string("a\r\nb"),
+        std::string(" \0")}) {
+    TSettings settings;
+    settings.Backup1 = value;
+    settings.MyName = value;
+    ProfileFile ini = Profile("");
+    settings.SaveSettings(ini);
+    const std::string first = ini.Text();
+    ProfileFile again = ProfileFile::FromText("JA1ZZZ.INI", first);
+    TSettings reloaded;
+    reloaded.LoadSettings(again);
+    EXPECT_EQ(reloaded.Backup1.size(), value.size());
+    reloaded.SaveSettings(again);
+    EXPECT_EQ(again.Text(), first);
+  }
+}
+
 TEST(TSettings, RefusedSaveRaisesWithTheFileName) {
   TSettings settings;
   try {
