@@ -154,6 +154,11 @@ void TLogItem::Normalize() {
   {
     text::TrimSpacesInPlace(this->*m);
     text::KanaKeyFixInPlace(this->*m);
+    // The keyboard fix knows fewer lead bytes than Shift-JIS has: in a text holding one of
+    // the others (EB-FC) it can turn a last half-width kana into the second byte of a
+    // full-width blank. That blank goes too, or the record would read back different from
+    // its own export.
+    text::TrimSpacesInPlace(this->*m);
   }
   for (TextMember m : {&TLogItem::Cross, &TLogItem::Call, &TLogItem::Stroke, &TLogItem::JCCG,
                        &TLogItem::Grid, &TLogItem::EmType, &TLogItem::JstUtc, &TLogItem::Manager,

@@ -127,6 +127,12 @@ TEST(TLogItem, NormalizeCleansImportedRecords) {
   EXPECT_NO_THROW(r.Normalize());  // wildcards are left for the searches
   r.Date = "2024-13-01";
   EXPECT_THROW(r.Normalize(), EConvertError);
+  // A lead byte the keyboard fix does not know (F9), then "ﾞ": the fix makes a full-width
+  // blank at the end, which is trimmed as well, so that an export reads back the same.
+  r.Date.clear();
+  r.Cross = std::string("\xE7\"\xF9\x81\x81\xDE", 6);
+  r.Normalize();
+  EXPECT_EQ(r.Cross, std::string("\xE7\"\xF9\x81", 4));
 }
 
 TEST(RecordText, DatesAndTimes) {
