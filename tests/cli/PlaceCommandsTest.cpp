@@ -23,6 +23,9 @@ class PlaceCliTest : public ::testing::Test, public testing::CliFolder {
 
 // The tally of a file that is not there is an error, not the master list's empty table.
 TEST_F(PlaceCliTest, TallyOfAMissingFileIsRefused) {
+  const std::string cli = testing::CliPath();
+  if (!testing::FileExists(cli.substr(0, cli.rfind('/')) + "/ZurozI.JCD"))
+    GTEST_SKIP() << "the build has not made the master list ZurozI.JCD beside zurozi-cli";
   EXPECT_EQ(Cli("tally missing.JCD"), 1);
   EXPECT_NE(Err().find("missing.JCD を開けません。"), std::string::npos) << Err();
 }
