@@ -13,4 +13,10 @@ void BatchLog::Load(const std::string& path) {
     throw ZError(msg::PathText(path) + SJ(" を最後まで読み込めませんでした。"));
 }
 
+void BatchServices::LoadLogOf(Station& station) {
+  const int before = prompter.warnings;
+  if (!station.OpenLog(Station::LogOpening::MustExist) || prompter.warnings > before)
+    throw ZError(msg::PathText(station.LogPath()) + SJ(" を最後まで読み込めませんでした。"));
+}
+
 }  // namespace zurozi::cli

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "cli/CliSupport.h"
+#include "common/NullInteraction.h"
 #include "logstore/TLog.h"
+#include "station/Station.h"
 
 namespace zurozi::cli {
 
@@ -18,6 +20,19 @@ struct BatchLog {
   BatchLog() = default;
   explicit BatchLog(const std::string& path) { Load(path); }
   void Load(const std::string& path);
+};
+
+// The stand-ins a batch command hands a station: no boxes, no sounds, messages to stderr.
+struct BatchServices {
+  NullProgress progress;
+  BatchPrompter prompter;
+  NullWaitBox wait;
+  NullStatusPanel status;
+  NullSoundEvents sounds;
+
+  StationServices Services() { return {progress, prompter, wait, status, sounds}; }
+  // Opens the station's log, which must exist and be read whole; raises ZError otherwise.
+  void LoadLogOf(Station& station);
 };
 
 }  // namespace zurozi::cli

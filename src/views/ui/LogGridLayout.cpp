@@ -1,14 +1,14 @@
-#include "views/LogGridLayout.h"
+#include "views/ui/LogGridLayout.h"
 
 #include <QFontMetrics>
 
 #include "text/Cp932Convert.h"
 #include "views/ColumnOrder.h"
-#include "views/DrawGrid.h"
-#include "views/DrawGridModel.h"
+#include "widgets/DrawGrid.h"
+#include "widgets/DrawGridModel.h"
 #include "views/LogColumns.h"
 
-namespace zurozi {
+namespace zurozi::ui {
 
 void SetUpLogGrid(DrawGrid& grid, DrawGridModel& model, const ColumnOrder& order) {
   model.Reset();
@@ -27,4 +27,4 @@ void LayOutLogColumns(DrawGrid& grid, const ColumnOrder& order) {
   grid.viewport()->update();
 }
 
-}  // namespace zurozi
+}  // namespace zurozi::ui

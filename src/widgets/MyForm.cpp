@@ -1,4 +1,4 @@
-#include "settings/ui/MyForm.h"
+#include "widgets/MyForm.h"
 
 #include <QEvent>
 #include <QMdiArea>

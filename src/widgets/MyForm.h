@@ -15,6 +15,7 @@ namespace zurozi {
 class ProfileFile;
 }  // namespace zurozi
 
+
 namespace zurozi::ui {
 
 class TMyForm : public QWidget {

@@ -1,4 +1,4 @@
-#include "views/TLogView.h"
+#include "views/ui/TLogView.h"
 
 #include <charconv>
 
@@ -12,9 +12,9 @@
 #include "text/Cp932Bytes.h"
 #include "text/Cp932Convert.h"
 #include "views/ColumnOrder.h"
-#include "views/LogGridLayout.h"
+#include "views/ui/LogGridLayout.h"
 
-namespace zurozi {
+namespace zurozi::ui {
 
 namespace {
 
@@ -125,4 +125,4 @@ bool TLogView::event(QEvent* event) {
   }
 }
 
-}  // namespace zurozi
+}  // namespace zurozi::ui

@@ -1,4 +1,4 @@
-#include "views/LogGridModel.h"
+#include "views/ui/LogGridModel.h"
 
 #include <climits>
 
@@ -7,7 +7,7 @@
 #include "views/ColumnOrder.h"
 #include "views/LogColumns.h"
 
-namespace zurozi {
+namespace zurozi::ui {
 
 std::size_t TLogRows::Count() const { return log_.Count(); }
 TLogItem* TLogRows::Record(std::size_t index) const { return log_.Get(index); }
@@ -39,4 +39,4 @@ QString LogGridModel::CellText(int row, int column) const {
   return QString::fromStdU16String(text);
 }
 
-}  // namespace zurozi
+}  // namespace zurozi::ui

@@ -1,5 +1,6 @@
-#include "entry/GridSettings.h"
+#include "settings/GridSettings.h"
 
+#include <algorithm>
 #include <array>
 
 #include "logstore/DateTimeText.h"
@@ -26,6 +27,15 @@ std::array<TextKey, 6> TextKeys() {
            {SJ("緯度(秒)"), &GridLocatorInput::Sec_I}}};
 }
 }  // namespace
+
+GridLocatorInput ClampGridInput(GridLocatorInput in) {
+  in.E_W = std::clamp(in.E_W, 0, 1);
+  in.S_N = std::clamp(in.S_N, 0, 1);
+  in.Deg_K = std::clamp(in.Deg_K, 0, 179);
+  in.Deg_I = std::clamp(in.Deg_I, 0, 89);
+  for (int* v : {&in.Min_K, &in.Sec_K, &in.Min_I, &in.Sec_I}) *v = std::clamp(*v, 0, 59);
+  return in;
+}
 
 void LoadGridSettings(const ProfileFile& ini, GridLocatorInput& values) {
   // A spin value that is not a number reads as the control's minimum, 0.

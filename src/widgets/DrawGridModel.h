@@ -7,7 +7,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 
-namespace zurozi {
+namespace zurozi::ui {
 
 class DrawGridModel : public QAbstractTableModel {
   Q_OBJECT
@@ -36,4 +36,4 @@ class DrawGridModel : public QAbstractTableModel {
   virtual void Refresh() {}
 };
 
-}  // namespace zurozi
+}  // namespace zurozi::ui

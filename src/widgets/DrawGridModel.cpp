@@ -1,6 +1,6 @@
-#include "views/DrawGridModel.h"
+#include "widgets/DrawGridModel.h"
 
-namespace zurozi {
+namespace zurozi::ui {
 
 void DrawGridModel::Reset() {
   beginResetModel();
@@ -33,4 +33,4 @@ QVariant DrawGridModel::headerData(int section, Qt::Orientation orientation, int
   return orientation == Qt::Horizontal ? CellText(0, section + 1) : CellText(section + 1, 0);
 }
 
-}  // namespace zurozi
+}  // namespace zurozi::ui

@@ -1,4 +1,4 @@
-#include "views/DrawGrid.h"
+#include "widgets/DrawGrid.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>
@@ -8,9 +8,9 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
-#include "views/DrawGridModel.h"
+#include "widgets/DrawGridModel.h"
 
-namespace zurozi {
+namespace zurozi::ui {
 
 namespace {
 
@@ -374,4 +374,4 @@ void DrawGrid::KeepCurrentOnScreen() {
   if (row != Row() || column != Col()) SetCurrentCell(row, column);
 }
 
-}  // namespace zurozi
+}  // namespace zurozi::ui

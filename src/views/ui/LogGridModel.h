@@ -5,13 +5,16 @@
 
 #include <cstddef>
 
-#include "views/DrawGridModel.h"
+#include "widgets/DrawGridModel.h"
 
 namespace zurozi {
-
 class ColumnOrder;
 class TLog;
 class TLogItem;
+}  // namespace zurozi
+
+namespace zurozi::ui {
+
 
 // The records a log grid shows, by 0-based position.
 class LogRowSource {
@@ -57,4 +60,4 @@ class LogGridModel : public DrawGridModel {
   std::size_t recordCount_ = 0;
 };
 
-}  // namespace zurozi
+}  // namespace zurozi::ui

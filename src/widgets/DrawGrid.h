@@ -17,9 +17,12 @@
 #include "settings/GridCursor.h"
 
 namespace zurozi {
+class ProfileFile;
+}  // namespace zurozi
+
+namespace zurozi::ui {
 
 class DrawGridModel;
-class ProfileFile;
 
 class DrawGrid : public QTableView {
   Q_OBJECT
@@ -110,4 +113,4 @@ class DrawGrid : public QTableView {
   GridCursor pendingPlace_;
 };
 
-}  // namespace zurozi
+}  // namespace zurozi::ui

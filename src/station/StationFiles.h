@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace zurozi::ui {
+namespace zurozi {
 
 // The call sign (CP932) with the extension, as a UTF-8 file name: "JA1ZZZ" + ".RVK".
 std::string StationFileName(const std::string& ownCall, const char* extension);
@@ -14,4 +14,4 @@ bool IsUsableCallSign(const std::string& ownCall);
 // The message telling the operator why a call sign is refused (CP932).
 std::string CallSignRefused(const std::string& ownCall);
 
-}  // namespace zurozi::ui
+}  // namespace zurozi

@@ -1,8 +1,8 @@
-#include "app/StationFiles.h"
+#include "station/StationFiles.h"
 
 #include "text/Cp932Convert.h"
 
-namespace zurozi::ui {
+namespace zurozi {
 
 std::string StationFileName(const std::string& ownCall, const char* extension) {
   return text::Cp932ToUtf8(ownCall) + extension;
@@ -21,4 +21,4 @@ bool IsUsableCallSign(const std::string& ownCall) {
 std::string CallSignRefused(const std::string& ownCall) {
   return ownCall + SJ(" はファイル名に使えない文字を含むため、ｺｰﾙｻｲﾝとして使えません。");
 }
-}  // namespace zurozi::ui
+}  // namespace zurozi

@@ -1,4 +1,4 @@
-#include "app/CenterOnScreen.h"
+#include "widgets/CenterOnScreen.h"
 
 #include <QGuiApplication>
 #include <QLayout>

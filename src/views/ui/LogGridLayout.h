@@ -3,8 +3,11 @@
 #pragma once
 
 namespace zurozi {
-
 class ColumnOrder;
+}  // namespace zurozi
+
+namespace zurozi::ui {
+
 class DrawGrid;
 class DrawGridModel;
 
@@ -16,4 +19,4 @@ void SetUpLogGrid(DrawGrid& grid, DrawGridModel& model, const ColumnOrder& order
 // template of logical column order.At(i) + 3 pixels.
 void LayOutLogColumns(DrawGrid& grid, const ColumnOrder& order);
 
-}  // namespace zurozi
+}  // namespace zurozi::ui

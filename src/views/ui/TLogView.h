@@ -6,20 +6,23 @@
 #include <cstdint>
 #include <memory>
 
-#include "settings/ui/MyForm.h"
+#include "widgets/MyForm.h"
 
-#include "views/DrawGrid.h"
-#include "views/LogItemMetaType.h"
-#include "views/LogGridModel.h"
+#include "widgets/DrawGrid.h"
+#include "views/ui/LogItemMetaType.h"
+#include "views/ui/LogGridModel.h"
 #include "views/RecordFlagToggle.h"
 
 class QFont;
 
 namespace zurozi {
-
 class ColumnOrder;
 class Prompter;
 class TLog;
+}  // namespace zurozi
+
+namespace zurozi::ui {
+
 
 class TLogView : public ui::TMyForm {
   Q_OBJECT
@@ -87,4 +90,4 @@ class TLogView : public ui::TMyForm {
   MarkQsoHook markQso_;
 };
 
-}  // namespace zurozi
+}  // namespace zurozi::ui

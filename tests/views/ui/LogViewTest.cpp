@@ -18,9 +18,10 @@
 #include "text/Cp932Convert.h"
 #include "views/ColumnOrder.h"
 #include "views/LogColumns.h"
-#include "views/TLogView.h"
+#include "views/ui/TLogView.h"
 
 using namespace zurozi;
+using namespace zurozi::ui;
 using zurozi::testing::Drag;
 using zurozi::testing::FakePrompter;
 using zurozi::testing::ShowOnScreen;
@@ -43,12 +44,12 @@ std::unique_ptr<TLogItem> Record(const std::string& call, std::uint16_t flags = 
   return r;
 }
 
-struct Station {
+struct TestStation {
   NullProgress progress;
   FakePrompter prompter;
   TLog log{progress, prompter};
   ColumnOrder order;
-  explicit Station(int records = 0) {
+  explicit TestStation(int records = 0) {
     for (int i = 0; i < records; ++i) log.Append(Record("JA1A" + std::to_string(i)));
   }
 };
@@ -60,7 +61,7 @@ class LogViewTest : public QObject {
 
  private slots:
   void emptyLogShowsTitleAndNewEntryRows() {
-    Station s;
+    TestStation s;
     TLogView view(s.log, s.order);
     QCOMPARE(view.Grid().RowCount(), 2);
     QCOMPARE(view.Grid().Row(), 1);
@@ -77,7 +78,7 @@ class LogViewTest : public QObject {
   }
 
   void recordRowsFollowTheLog() {
-    Station s(3);
+    TestStation s(3);
     TLogView view(s.log, s.order);
     QCOMPARE(view.Grid().RowCount(), 5);
     QCOMPARE(view.Grid().Row(), 4);  // the new-entry row
@@ -93,7 +94,7 @@ class LogViewTest : public QObject {
   }
 
   void deletedRecordShowsOnlyItsMarkAndDoesNotOpen() {
-    Station s(1);
+    TestStation s(1);
     s.log.Append(Record("JA9DEL", QslDeleted | QslReceived));
     // Whatever logical column stands first, the mark is in display column 0.
     s.order.Move(7, 0);
@@ -130,7 +131,7 @@ class LogViewTest : public QObject {
   void jumpToNumber() {
     QFETCH(QString, typed);
     QFETCH(int, row);
-    Station s(120);
+    TestStation s(120);
     TLogView view(s.log, s.order);
     view.Grid().SetRow(30);
     s.prompter.inputs.push_back(typed.toStdString());
@@ -141,7 +142,7 @@ class LogViewTest : public QObject {
   }
 
   void cancelledJumpAndTopAndEnd() {
-    Station s(120);
+    TestStation s(120);
     TLogView view(s.log, s.order);
     view.Grid().SetRow(30);
     view.JumpToNumber(s.prompter);  // no answer queued: the operator cancels
@@ -153,7 +154,7 @@ class LogViewTest : public QObject {
   }
 
   void toggleFlagMarksTheLogAndThePlaces() {
-    Station s(2);
+    TestStation s(2);
     TLogView view(s.log, s.order);
     s.log.SetModified(false);
     std::vector<std::string> marked;
@@ -172,7 +173,7 @@ class LogViewTest : public QObject {
   }
 
   void selectingACellMakesItsRecordCurrent() {
-    Station s(3);
+    TestStation s(3);
     TLogView view(s.log, s.order);
     QSignalSpy current(&view, &TLogView::CurrentRecordChanged);
     view.Grid().SetRow(2);
@@ -188,7 +189,7 @@ class LogViewTest : public QObject {
   }
 
   void columnsAreSizedFromTheirTemplates() {
-    Station s(1);
+    TestStation s(1);
     TLogView view(s.log, s.order);
     QFont font(QStringLiteral("IPAGothic"), 12);
     view.TakeFont(font);
@@ -205,7 +206,7 @@ class LogViewTest : public QObject {
   }
 
   void draggingAColumnMovesTheSharedOrder() {
-    Station s(2);
+    TestStation s(2);
     TLogView view(s.log, s.order);
     QVERIFY(ShowOnScreen(view, {900, 300}));
     QSignalSpy changed(&view, &TLogView::ColumnOrderChanged);
@@ -235,7 +236,7 @@ class LogViewTest : public QObject {
   }
 
   void rightButtonSelectsTheCellAndAsksForThePopup() {
-    Station s(5);
+    TestStation s(5);
     TLogView view(s.log, s.order);
     QVERIFY(ShowOnScreen(view, {900, 300}));
     QSignalSpy popup(&view, &TLogView::PopupRequested);
@@ -258,7 +259,7 @@ class LogViewTest : public QObject {
   }
 
   void gridPlaceSurvivesInTheSettings() {
-    Station s(500);
+    TestStation s(500);
     TempDir dir;
     const QString ini = QString::fromStdString(dir / "JA1ZZZ.INI");
     QMdiArea area;
@@ -289,7 +290,7 @@ class LogViewTest : public QObject {
   }
 
   void scrollingKeepsTheCurrentRowOnScreen() {
-    Station s(500);
+    TestStation s(500);
     TLogView view(s.log, s.order);
     QVERIFY(ShowOnScreen(view, {600, 300}));
     view.JumpToTop();

@@ -1,4 +1,4 @@
-#include "views/DialogKeyFilter.h"
+#include "widgets/DialogKeyFilter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -6,12 +6,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-namespace zurozi {
+namespace zurozi::ui {
 
 DialogKeyFilter::DialogKeyFilter(QDialog* dialog, QAbstractButton* ok, QAbstractButton* cancel)
     : QObject(dialog), dialog_(dialog), ok_(ok), cancel_(cancel) {
   WatchAll();
 }
+
+DialogKeyFilter::DialogKeyFilter(QDialog* dialog) : QObject(dialog), dialog_(dialog), keys_(false) {
+  WatchAll();
+}
+
+void DialogKeyFilter::InstallLabelFocus(QDialog* dialog) { new DialogKeyFilter(dialog); }
 
 void DialogKeyFilter::WatchAll() {
   dialog_->installEventFilter(this);
@@ -36,26 +42,31 @@ bool DialogKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) {
     if (auto* label = qobject_cast<QLabel*>(watched); label && label->buddy() && label->buddy()->isEnabled())
       label->buddy()->setFocus(Qt::MouseFocusReason);
-    return false;
+    return false;  // a double click still reaches the label
   }
-  if (event->type() != QEvent::KeyPress) return false;
-  auto* key = static_cast<QKeyEvent*>(event);
-  const bool shift = key->modifiers() & Qt::ShiftModifier;
+  if (!keys_ || event->type() != QEvent::KeyPress) return false;
+  return DialogKey(static_cast<QKeyEvent*>(event));
+}
+
+bool DialogKeyFilter::DialogKey(QKeyEvent* key) {
   switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      if (shift) {
-        if (ok_->isEnabled()) ok_->click();
-      } else {
-        FocusNextControl(dialog_);
+      if (key->modifiers() & Qt::ShiftModifier) {
+        if (ok_ && ok_->isEnabled()) ok_->click();
+        return true;
       }
+      // A focused push button is pressed as usual; every other control passes the focus on.
+      if (QWidget* focus = dialog_->focusWidget(); focus && focus->inherits("QPushButton"))
+        return false;
+      FocusNextControl(dialog_);
       return true;
     case Qt::Key_Escape:
-      if (cancel_->isEnabled()) cancel_->click();
+      if (cancel_ && cancel_->isEnabled()) cancel_->click();
       return true;
     default:
       return false;
   }
 }
 
-}  // namespace zurozi
+}  // namespace zurozi::ui
