@@ -1,5 +1,6 @@
 // zurozi-cli info, dump, copy and gen: the log file as a whole.
 #include <cstdio>
+#include <filesystem>
 
 #include "cli/BatchLog.h"
 #include "cli/CliCommand.h"
@@ -32,18 +33,26 @@ int Info(const std::vector<std::string>& args) {
   return 0;
 }
 
+// Dump and copy also rescue a damaged log: the damage report goes to stderr, the records read
+// before the damage are still written, and the exit status 1 tells scripts of the damage.
 int Dump(const std::vector<std::string>& args) {
   ExpectArgs(args, 1);
-  BatchLog in(args[0]);
+  BatchLog in(args[0], BatchLog::Damage::Accept);
   for (std::size_t i = 0; i < in.log.Count(); ++i)
     std::printf("%s\n", RecordJson(*in.log.Get(i)).c_str());
-  return 0;
+  return in.damaged ? 1 : 0;
 }
 
 int Copy(const std::vector<std::string>& args) {
   ExpectArgs(args, 2);
-  BatchLog in(args[0]);
-  return in.log.WriteTo("", args[1], false) ? 0 : 1;
+  BatchLog in(args[0], BatchLog::Damage::Accept);
+  // The damaged file holds the only copy of the bytes after the damage: never write over it.
+  std::error_code sameError;
+  if (in.damaged && std::filesystem::equivalent(args[0], args[1], sameError))
+    throw ZError(msg::PathText(args[0]) +
+                 SJ(" は壊れています。読み込めた交信は別のファイルに書き出してください。"));
+  const bool written = in.log.WriteTo("", args[1], false);
+  return written && !in.damaged ? 0 : 1;
 }
 
 int Gen(const std::vector<std::string>& argsIn) {
@@ -60,8 +69,14 @@ int Gen(const std::vector<std::string>& argsIn) {
 }
 
 CliCommandRegistration info("info", {"info LOG", "version, record count and deleted count", Info});
-CliCommandRegistration dump("dump", {"dump LOG", "every record as one JSON object a line", Dump});
-CliCommandRegistration copy("copy", {"copy IN OUT", "load a log and save it (version 7)", Copy});
+CliCommandRegistration dump("dump", {"dump LOG",
+                                     "every record as one JSON object a line (damaged: those "
+                                     "before the damage, status 1)",
+                                     Dump});
+CliCommandRegistration copy("copy", {"copy IN OUT",
+                                     "load a log and save it, version 7 (damaged: the records "
+                                     "before the damage, status 1)",
+                                     Copy});
 CliCommandRegistration gen("gen", {"gen N OUT [--seed S]", "a synthetic log of N records", Gen});
 
 }  // namespace

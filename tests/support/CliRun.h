@@ -13,4 +13,13 @@ std::string CliPath();
 // (standard error is dropped).
 std::pair<int, std::string> RunCli(const std::string& args);
 
+struct CliOutput {
+  int code = -1;
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+// The same, keeping standard error as well.
+CliOutput RunCliWithErrors(const std::string& args);
+
 }  // namespace zurozi::testing
