@@ -8,7 +8,7 @@ PACKAGES := g++ clang cmake ninja-build pkg-config libgtest-dev libbenchmark-dev
             qt6-base-dev libjpeg62-turbo-dev libsane-dev sane-utils \
             fonts-ipafont-gothic hamradio-files alsa-utils
 
-.PHONY: deps build run test bench fuzz clean
+.PHONY: deps build run test check bench fuzz clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
@@ -25,10 +25,19 @@ run: build
 	mkdir -p station
 	cd station && ../$(BUILD)/ZurozI $(ARGS)
 
-# Builds from scratch and runs every test under AddressSanitizer and UndefinedBehaviorSanitizer.
+TEST_CONFIG := -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUROZI_SANITIZE=ON -DZUROZI_WERROR=ON
+
+# Builds from scratch and runs every test under AddressSanitizer and UndefinedBehaviorSanitizer,
+# with warnings as errors.
 test: deps
 	rm -rf $(TEST_BUILD)
-	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUROZI_SANITIZE=ON
+	cmake -S . -B $(TEST_BUILD) $(TEST_CONFIG)
+	cmake --build $(TEST_BUILD) -j2
+	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+
+# Everyday work: the same build as `make test`, but incremental, without installing anything.
+check:
+	cmake -S . -B $(TEST_BUILD) $(TEST_CONFIG)
 	cmake --build $(TEST_BUILD) -j2
 	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
 

@@ -1,6 +1,7 @@
 // The Wkd/Cfm research over a log of a million synthetic QSOs against a 5,000-entry place
-// list, beside a plain walk over the same fields of the same records; and the place-name
-// file load of that list beside reading its bytes.
+// list, beside a plain walk over the same fields of the same records; the place-name file
+// load of that list beside reading its bytes; and the load of the master list the build
+// makes (every JCC/JCG place and the DX entities), beside reading its bytes.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -117,5 +118,27 @@ void BM_ReadPlaceFileBytes(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_ReadPlaceFileBytes)->Unit(benchmark::kMicrosecond);
+
+// The master list as a station without its own list loads it at start-up.
+void BM_LoadMasterList(benchmark::State& state) {
+  NullProgress progress;
+  NullPrompter prompter;
+  NullWaitBox wait;
+  std::size_t count = 0;
+  for (auto _ : state) {
+    TJccList list("", ZUROZI_MASTER_PLACES, {progress, prompter, wait});
+    list.LoadFromFile(ZUROZI_MASTER_PLACES);
+    benchmark::DoNotOptimize(count = list.Count());
+  }
+  state.counters["entries"] = static_cast<double>(count);
+}
+BENCHMARK(BM_LoadMasterList)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadMasterListBytes(benchmark::State& state) {
+  std::size_t bytes = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(bytes = ReadWholeFile(ZUROZI_MASTER_PLACES).size());
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ReadMasterListBytes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

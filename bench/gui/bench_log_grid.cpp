@@ -16,7 +16,7 @@
 #include "logstore/SyntheticLog.h"
 #include "logstore/TLog.h"
 #include "views/ColumnOrder.h"
-#include "views/TLogView.h"
+#include "views/ui/TLogView.h"
 
 namespace {
 

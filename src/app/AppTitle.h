@@ -4,9 +4,11 @@
 
 #include <QString>
 
+#include "common/Version.h"
+
 namespace zurozi::ui {
 
-inline constexpr const char* kProductName = "REZEZA98";
+inline constexpr const char* kProductName = kProgramName;
 
 QString AppTitle();
 void SetAppTitle(const QString& title);

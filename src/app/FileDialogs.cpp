@@ -2,7 +2,7 @@
 
 #include <QFileDialog>
 
-namespace zurozi {
+namespace zurozi::ui {
 
 namespace {
 
@@ -56,4 +56,4 @@ std::optional<std::string> QtFileDialogs::Save(const FileRequest& request) {
   return Run(parent_, request, SaveFileTypes(), QFileDialog::AcceptSave);
 }
 
-}  // namespace zurozi
+}  // namespace zurozi::ui

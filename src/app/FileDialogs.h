@@ -12,7 +12,7 @@
 
 class QWidget;
 
-namespace zurozi {
+namespace zurozi::ui {
 
 struct FileRequest {
   QString title;
@@ -44,4 +44,4 @@ class QtFileDialogs : public FileDialogs {
   QWidget* parent_;
 };
 
-}  // namespace zurozi
+}  // namespace zurozi::ui

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/DefaultFont.h"
-#include "app/CenterOnScreen.h"
+#include "widgets/CenterOnScreen.h"
 #include "platform/QtText.h"
 
 namespace zurozi::ui {

@@ -7,7 +7,8 @@
 #include <QVBoxLayout>
 
 #include "app/AppIcon.h"
-#include "app/CenterOnScreen.h"
+#include "common/Version.h"
+#include "widgets/CenterOnScreen.h"
 
 namespace zurozi::ui {
 
@@ -46,7 +47,7 @@ TAboutBox::TAboutBox(QWidget* parent)
 QString TAboutBox::VersionText() const { return version_->text(); }
 
 void TAboutBox::showEvent(QShowEvent* event) {
-  version_->setText(QString::fromLatin1(kVersionText));
+  version_->setText(QStringLiteral("Version ") + QString::fromLatin1(kVersionNumber));
   CenterOnScreen(this);
   QDialog::showEvent(event);
 }

@@ -10,7 +10,6 @@ namespace zurozi::ui {
 class TAboutBox : public QDialog {
   Q_OBJECT
  public:
-  static constexpr const char* kVersionText = "Version 1.3.001";
 
   explicit TAboutBox(QWidget* parent = nullptr);
 

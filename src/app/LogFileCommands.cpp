@@ -14,7 +14,7 @@
 #include "printing/ui/TRangeDlg.h"
 #include "text/Cp932Convert.h"
 
-namespace zurozi {
+namespace zurozi::ui {
 
 namespace {
 
@@ -33,7 +33,7 @@ QString LogNameWith(const TLog& log, const QString& extension) {
 
 void LogFileCommands::Sort(SortOrder order) {
   SortLog(s_.log, order, s_.log.progress());
-  s_.sounds.play(kSortSound);
+  s_.sounds.play(SoundSortEnd);
   s_.rowsChanged();
 }
 
@@ -44,7 +44,7 @@ void LogFileCommands::ImportText(TextFormat format) {
       {U("インポートファイル"), csv ? 3 : 4, extension, U("*.") + extension});
   if (!path) return;
   ImportTextFile(s_.log, *path, format, s_.clock);
-  s_.sounds.play(kImportSound);
+  s_.sounds.play(SoundImportEnd);
   s_.rowsChanged();
 }
 
@@ -56,7 +56,7 @@ void LogFileCommands::ImportLog() {
   } catch (const ZError& e) {
     s_.prompter.message(MsgType::Error, MsgButtons::Ok, e.Message());
   }
-  s_.sounds.play(kImportSound);
+  s_.sounds.play(SoundImportEnd);
   s_.rowsChanged();
 }
 
@@ -85,7 +85,7 @@ void LogFileCommands::Export(int tag) {
     format = csv ? ExportFormat::Csv : ExportFormat::Hamlog;
   }
   // The sound tells that the file is there; a failed export has told the operator instead.
-  if (ExportLogRange(s_.log, path, format, first, last)) s_.sounds.play(kExportSound);
+  if (ExportLogRange(s_.log, path, format, first, last)) s_.sounds.play(SoundExportEnd);
 }
 
-}  // namespace zurozi
+}  // namespace zurozi::ui

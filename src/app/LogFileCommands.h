@@ -9,19 +9,19 @@
 #include "logstore/TextFormat.h"
 
 namespace zurozi {
-
 class Clock;
-class FileDialogs;
 class Prompter;
 class SoundEvents;
 class TLog;
+}  // namespace zurozi
+
+namespace zurozi::ui {
+
+class FileDialogs;
 class TRangeDlg;
 
 class LogFileCommands {
  public:
-  // The event sounds the commands end with.
-  static constexpr int kSortSound = 7, kImportSound = 8, kExportSound = 9;
-
   struct Services {
     TLog& log;
     Prompter& prompter;
@@ -48,4 +48,4 @@ class LogFileCommands {
   Services s_;
 };
 
-}  // namespace zurozi
+}  // namespace zurozi::ui

@@ -20,7 +20,7 @@
 #include "app/MainStatusBar.h"
 #include "app/MsgDlgs.h"
 #include "app/QtPrompter.h"
-#include "app/StationFiles.h"
+#include "station/StationFiles.h"
 #include "app/StationViews.h"
 #include "common/ZError.h"
 #include "entry/ui/CalcGrid.h"
@@ -38,7 +38,7 @@
 #include "settings/ProfileFile.h"
 #include "settings/WindowPlacement.h"
 #include "settings/ui/FontMapping.h"
-#include "settings/ui/MyForm.h"
+#include "widgets/MyForm.h"
 #include "settings/ui/OptionsDlg.h"
 #include "text/Cp932Bytes.h"
 #include "text/Cp932Convert.h"
@@ -90,9 +90,10 @@ TZurozIin::TZurozIin(ShellContext context, QWidget* parent)
     clock_ = ownClock_.get();
   }
   player_ = std::make_unique<WavPlayer>();
-  soundQueue_ = std::make_unique<EventSoundQueue>(settings_.SoundFiles, *player_);
+  soundQueue_ = std::make_unique<EventSoundQueue>(*player_);
   sounds_ = context_.sounds ? context_.sounds : soundQueue_.get();
   if (context_.programDir.isEmpty()) context_.programDir = QCoreApplication::applicationDirPath();
+  if (context_.startDir.isEmpty()) context_.startDir = QDir::currentPath();
 
   mdi_ = new QMdiArea(this);
   mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -106,8 +107,13 @@ TZurozIin::TZurozIin(ShellContext context, QWidget* parent)
   gauge_ = new TGaugeBox(this);
   wait_ = new TMsgDlg(this);
   about_ = new TAboutBox(this);
-  calculator_ = new TCalcGridDlg(settings_.Grid, this);
-  options_ = new TOptionsDlg(settings_, *sounds_, *calculator_, this);
+  station_ = std::make_unique<Station>(
+      StationServices{*gauge_, *prompter_, *wait_, *status_, *sounds_},
+      ToPath(context_.startDir), ToPath(context_.programDir));
+  TSettings& settings = station_->Settings();
+  soundQueue_->SetFiles(settings.SoundFiles);
+  calculator_ = new TCalcGridDlg(settings.Grid, this);
+  options_ = new TOptionsDlg(settings, *sounds_, *calculator_, this);
   options_->SetHelpRequest([this](int context) { ShowHelp(context); });
   connect(options_, &TOptionsDlg::Hidden, this, [this] { Broadcast(Notice::SettingsChanged); });
   connect(options_, &TOptionsDlg::LeftWithAutoSaveOff, this, [this] { autoSaveCount_ = 0; });
@@ -153,14 +159,9 @@ HelpViewer& TZurozIin::Help() const {
   return *help_;
 }
 
-int TZurozIin::AutoSaveInterval() const { return settings_.AutoSaveInt; }
+int TZurozIin::AutoSaveInterval() const { return station_->Settings().AutoSaveInt; }
 
-std::vector<std::string> TZurozIin::BackupFolders() const {
-  std::vector<std::string> folders;
-  for (const std::string* f : {&settings_.Backup1, &settings_.Backup2, &settings_.Backup3})
-    folders.push_back(text::Cp932ToUtf8(*f));
-  return folders;
-}
+QString TZurozIin::IniPath() const { return FromPath(station_->IniPath()); }
 
 void TZurozIin::SetChildMaker(ChildWindow kind, std::function<TMyForm*()> make) {
   children_[static_cast<std::size_t>(kind)].make = std::move(make);
@@ -228,44 +229,45 @@ void TZurozIin::PostClose() {
 void TZurozIin::FirstActivation() {
   if (activationBegun_ || closed_) return;
   activationBegun_ = true;
-  startDir_ = context_.startDir.isEmpty() ? QDir::currentPath() : context_.startDir;
 
-  if (ownCall_.empty()) {
+  std::string call = station_->OwnCall();
+  if (call.empty()) {
     about_->exec();
-    if (!AskOwnCall()) ownCall_.clear();
+    if (!AskOwnCall(call)) call.clear();
   }
-  ownCall_ = text::UpperAscii(text::KanaKeyFix(ownCall_));
-  if (ownCall_.empty() || !IsUsableCallSign(ownCall_)) {
-    if (!ownCall_.empty())
-      prompter_->message(MsgType::Error, MsgButtons::Ok, CallSignRefused(ownCall_));
-    ownCall_.clear();
+  call = text::UpperAscii(text::KanaKeyFix(call));
+  if (call.empty() || !IsUsableCallSign(call)) {
+    if (!call.empty()) prompter_->message(MsgType::Error, MsgButtons::Ok, CallSignRefused(call));
+    station_->SetOwnCall({});
     PostClose();
     return;
   }
-  SetAppTitle(FromSj(ownCall_) + QLatin1Char('-') + QString::fromLatin1(kProductName));
+  station_->SetOwnCall(call);
+  SetAppTitle(FromSj(call) + QLatin1Char('-') + QString::fromLatin1(kProductName));
   if (!ClaimStation()) return;
 
-  started_ = true;
-  if (!OpenStationFiles()) {
-    ownCall_.clear();
+  if (!OpenStation()) {
+    station_->SetOwnCall({});
     PostClose();
     return;
   }
-  setWindowTitle(QStringLiteral("REZEZA98  Ver1.3.001 (%1)").arg(FromSj(ownCall_)));
-  MakeStartupCopy();
+  setWindowTitle(QStringLiteral("%1  Ver%2 (%3)")
+                     .arg(QString::fromLatin1(kProductName), QString::fromLatin1(kVersionNumber),
+                          FromSj(call)));
+  station_->MakeStartupCopy();
   timer_.start();
-  status_->ShowCardCounter(UnsentCardCount());
+  status_->ShowCardCounter(station_->UnsentCardCount());
   cardCountStale_ = false;
   InstallIdleHandler(true);
   menu_->UpdateAllEnabling();  // the station's commands are open from now on
 }
 
-bool TZurozIin::AskOwnCall() {
+bool TZurozIin::AskOwnCall(std::string& call) {
   for (;;) {
-    auto entered = prompter_->input(SJ("ｺｰﾙｻｲﾝ"), SJ("ｺｰﾙｻｲﾝ"), ownCall_);
+    auto entered = prompter_->input(SJ("ｺｰﾙｻｲﾝ"), SJ("ｺｰﾙｻｲﾝ"), call);
     if (!entered) return false;
     if (!entered->empty()) {
-      ownCall_ = *entered;
+      call = *entered;
       return true;
     }
     if (prompter_->message(MsgType::Confirmation, MsgButtons::CancelRetry,
@@ -278,87 +280,17 @@ bool TZurozIin::AskOwnCall() {
 // without writing anything.
 bool TZurozIin::ClaimStation() {
   if (instance_->Claim(AppTitle())) return true;
-  ownCall_.clear();
+  station_->SetOwnCall({});
   PostClose();
   return false;
 }
 
-bool TZurozIin::OpenStationFiles() {
-  logPath_ = QDir(startDir_).absoluteFilePath(FromPath(StationFileName(ownCall_, ".RVK")));
-  iniPath_ = QDir(startDir_).absoluteFilePath(FromPath(StationFileName(ownCall_, ".INI")));
-
-  log_ = std::make_unique<TLog>(*gauge_, *prompter_);
-  if (log_->Load(ToPath(logPath_)) == TLog::LoadResult::Quit) return false;
-
-  // The settings file is read once; a file that exists but cannot be read ends the start,
-  // so that the settings are never written over with defaults.
-  std::unique_ptr<ProfileFile> ini;
-  try {
-    ini = std::make_unique<ProfileFile>(ToPath(iniPath_));
-  } catch (const ZError& e) {
-    prompter_->message(MsgType::Error, MsgButtons::Ok, e.Message());
-    return false;
-  }
-  settings_.LoadSettings(*ini);
-  OpenPlaceLists();
-
+// The station's files in the start-up order, the start sound, then the window layout.
+bool TZurozIin::OpenStation() {
+  if (!station_->Open()) return false;
   sounds_->play(SoundStart);
-  columnOrder_.Read(*ini);
-  RestoreLayout(*ini);
+  RestoreLayout(station_->SettingsFile());
   return true;
-}
-
-// A file beside the program: the program's name with another extension, or a fixed name.
-QString TZurozIin::ProgramFile(const char* name) const {
-  return QDir(context_.programDir).filePath(QString::fromLatin1(name));
-}
-
-// The place-name list (a fresh master list with the old marks taken over when the master
-// changed), then the user list when its text file lies beside the program.
-void TZurozIin::OpenPlaceLists() {
-  const ListServices services{*gauge_, *prompter_, *wait_};
-  placeList_ = std::make_unique<TJccList>(SJ("地名ﾘｽﾄ"), ToPath(ProgramFile("ZurozI.JCD")),
-                                          services);
-  try {
-    OpenStationPlaceList(*placeList_,
-                         ToPath(QDir(startDir_).filePath(FromPath(StationFileName(ownCall_, ".JCD")))),
-                         ToPath(QDir(startDir_).filePath(FromPath(StationFileName(ownCall_, ".$$$")))));
-  } catch (const ZError& e) {
-    prompter_->message(MsgType::Error, MsgButtons::Ok, e.Message());
-  }
-  marks_ = std::make_unique<PlaceMarks>(
-      *placeList_, *gauge_,
-      ModeLists{settings_.EditCW, settings_.EditSSB, settings_.EditAM, settings_.EditFM,
-                settings_.EditRTTY, settings_.EditSSTV});
-  const QString userText = ProgramFile("KOTAN.USR");
-  if (!QFileInfo::exists(userText)) return;
-  userList_ = std::make_unique<TUserList>(ToPath(userText), SJ("ﾕｰｻﾞｰﾘｽﾄ"),
-                                          ToPath(ProgramFile("ZurozI.LUS")), services, *status_,
-                                          *sounds_);
-  try {
-    userList_->LoadIndex();
-  } catch (const ZError& e) {
-    prompter_->message(MsgType::Error, MsgButtons::Ok, e.Message());
-  }
-}
-
-// At exit: the station's place-name file (and the master when the maintenance changed the
-// list), then the user list's index.
-void TZurozIin::SavePlaceLists() {
-  try {
-    placeList_->SaveToFile(
-        ToPath(QDir(startDir_).filePath(FromPath(StationFileName(ownCall_, ".JCD")))));
-    if (placeList_->MasterDirty) placeList_->SaveToFile(placeList_->MasterPath());
-  } catch (const ZError& e) {
-    prompter_->message(MsgType::Error, MsgButtons::Ok, e.Message());
-  }
-  if (!userList_) return;
-  try {
-    userList_->SaveIndex();
-  } catch (const ZError& e) {
-    prompter_->message(MsgType::Error, MsgButtons::Ok, e.Message());
-  }
-  userList_.reset();
 }
 
 // The main window's bounds, state and font from "Main", then the child windows that were
@@ -394,7 +326,7 @@ void TZurozIin::RestoreLayout(const ProfileFile& ini) {
 // At exit: the sections the main window keeps in the settings file.
 void TZurozIin::WriteLayout(ProfileFile& ini) {
   ini.EraseSection("Wkd/Cfm");
-  columnOrder_.Write(ini);
+  station_->ColumnOrder().Write(ini);
   const WindowState state = isMinimized()   ? WindowState::Minimized
                             : isMaximized() ? WindowState::Maximized
                                             : WindowState::Normal;
@@ -416,15 +348,6 @@ void TZurozIin::StoreChildPlacements() {
     if (auto* form = qobject_cast<TMyForm*>(sub->widget())) form->StorePlacement();
 }
 
-void TZurozIin::MakeStartupCopy() {
-  try {
-    zurozi::MakeStartupCopy(*log_);
-  } catch (const ZError& e) {
-    // The log stays in memory and marked modified: the auto-save and the exit try again.
-    prompter_->message(MsgType::Error, MsgButtons::Ok, e.Message());
-  }
-}
-
 void TZurozIin::InstallIdleHandler(bool install) {
   auto* dispatcher = QAbstractEventDispatcher::instance();
   if (!dispatcher || install == idleInstalled_) return;
@@ -444,24 +367,15 @@ void TZurozIin::TimerTick() {
   if (interval > 0 && interval >= autoSaveCount_) ++autoSaveCount_;
 }
 
-int TZurozIin::UnsentCardCount() const {
-  if (!log_) return 0;
-  int count = 0;
-  for (std::size_t i = 0, n = log_->Count(); i < n; ++i) {
-    const TLogItem* item = log_->Get(i);
-    if (item->QslRoute != RouteNoQsl && (item->QslFlags & (QslSent | QslDeleted)) == 0) ++count;
-  }
-  return count;
-}
-
 // Runs whenever the event queue has become empty.
 void TZurozIin::IdleWork() {
-  if (!log_) return;
+  if (!station_->HasLog()) return;
+  TLog& log = station_->Log();
   inIdle_ = true;
   // The counter is recounted when the log changed since the last count (a notice or a timer
   // tick), so that a million records are not counted at every mouse move.
-  if (log_->Modified() && cardCountStale_) {
-    status_->ShowCardCounter(UnsentCardCount());
+  if (log.Modified() && cardCountStale_) {
+    status_->ShowCardCounter(station_->UnsentCardCount());
     cardCountStale_ = false;
   }
   soundQueue_->PlayPendingSound();
@@ -469,21 +383,12 @@ void TZurozIin::IdleWork() {
   const bool optionsOpen = options_->isVisible();
   const bool entryHolds = entryForm_ && !entryCommitted_;
   if (autoSaveCount_ > interval && interval > 0 && !optionsOpen && !entryHolds &&
-      log_->Modified()) {
+      log.Modified()) {
     entryCommitted_ = false;
     autoSaveCount_ = 0;
-    SaveLogReporting(true);
+    station_->SaveLog(true);
   }
   inIdle_ = false;
-}
-
-bool TZurozIin::SaveLogReporting(bool withProgress) {
-  try {
-    return log_->Save(withProgress);
-  } catch (const ZError& e) {
-    prompter_->message(MsgType::Error, MsgButtons::Ok, e.Message());
-    return false;
-  }
 }
 
 void TZurozIin::closeEvent(QCloseEvent* event) {
@@ -496,7 +401,7 @@ void TZurozIin::closeEvent(QCloseEvent* event) {
 }
 
 bool TZurozIin::CloseQuery() {
-  if (ownCall_.empty() || !log_) return true;
+  if (station_->OwnCall().empty() || !station_->HasLog()) return true;
   if (prompter_->message(MsgType::Confirmation, MsgButtons::YesNo,
                          SJ("ZOROVEを終了しますか？")) != Answer::Yes)
     return false;
@@ -506,27 +411,10 @@ bool TZurozIin::CloseQuery() {
 
   // The log first: when it cannot be written the program stays open with the log in memory,
   // so that the operator can make room or save elsewhere; nothing else is written then.
-  if (!SaveLogReporting(true)) return false;
+  if (!station_->SaveLog(true)) return false;
   InstallIdleHandler(false);
   timer_.stop();
-
-  std::unique_ptr<ProfileFile> ini;
-  try {
-    ini = std::make_unique<ProfileFile>(ToPath(iniPath_));
-    WriteLayout(*ini);
-  } catch (const ZError& e) {
-    prompter_->message(MsgType::Error, MsgButtons::Ok, e.Message());
-  }
-  SavePlaceLists();
-  for (const std::string& folder : BackupFolders()) log_->Backup(folder);
-  if (ini) {
-    try {
-      settings_.SaveSettings(*ini);
-      ini->UpdateFile();
-    } catch (const ZError& e) {
-      prompter_->message(MsgType::Error, MsgButtons::Ok, e.Message());
-    }
-  }
+  station_->SaveAtClose([this](ProfileFile& ini) { WriteLayout(ini); });
   StoreChildPlacements();
   return true;
 }

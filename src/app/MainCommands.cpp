@@ -21,7 +21,7 @@ namespace zurozi::ui {
 void TZurozIin::ConnectCommands() {
   MainMenu& m = *menu_;
   m.SetHandler(QStringLiteral("FileSave"), [this] { CommandSave(); });
-  m.SetRule(QStringLiteral("FileSave"), [this] { return log_ != nullptr; });
+  m.SetRule(QStringLiteral("FileSave"), [this] { return station_->HasLog(); });
   m.SetHandler(QStringLiteral("KotanExit"), [this] { close(); });
 
   const auto children = [this] { return HasChildren(); };
@@ -43,12 +43,12 @@ void TZurozIin::ConnectCommands() {
   m.SetWindowList([this](QMenu* menu) { FillWindowList(menu); });
 
   m.SetHandler(QStringLiteral("OptionEnvs"), [this] { CommandOptions(); });
-  m.SetRule(QStringLiteral("OptionEnvs"), [this] { return log_ != nullptr; });
+  m.SetRule(QStringLiteral("OptionEnvs"), [this] { return station_->HasLog(); });
   m.SetHandler(QStringLiteral("OptionFont"), [this] { CommandFont(); });
   const auto childCommand = [&](const char* name, ChildWindow kind) {
     m.SetHandler(QString::fromLatin1(name), [this, kind] { ShowChild(kind); });
     m.SetRule(QString::fromLatin1(name), [this, kind] {
-      return log_ && children_[static_cast<std::size_t>(kind)].make != nullptr;
+      return station_->HasLog() && children_[static_cast<std::size_t>(kind)].make != nullptr;
     });
   };
   childCommand("MenuLogView", ChildWindow::LogView);
@@ -67,17 +67,18 @@ void TZurozIin::ConnectCommands() {
 bool TZurozIin::HasChildren() const { return !mdi_->subWindowList().isEmpty(); }
 
 void TZurozIin::CommandSave() {
-  if (!log_) return;
+  if (!station_->HasLog()) return;
   if (prompter_->message(MsgType::Confirmation, MsgButtons::OkCancel,
                          SJ("データをファイルに保存する。")) == Answer::Ok)
-    SaveLogReporting(true);
+    station_->SaveLog(true);
 }
 
 // The options are edited live; a copy of them is put back unless the dialog ends with OK.
 void TZurozIin::CommandOptions() {
+  TSettings& settings = station_->Settings();
   TSettings saved;
-  saved.Assign(settings_);
-  if (options_->exec() != QDialog::Accepted) settings_.Assign(saved);
+  saved.Assign(settings);
+  if (options_->exec() != QDialog::Accepted) settings.Assign(saved);
 }
 
 void TZurozIin::CommandFont() {

@@ -1,5 +1,7 @@
 #include "app/MainMenu.h"
 
+#include <stdexcept>
+
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -201,6 +203,8 @@ QAction* MainMenu::Item(const QString& name) const { return items_.value(name); 
 QMenu* MainMenu::Menu(const QString& name) const { return menus_.value(name); }
 
 void MainMenu::SetHandler(const QString& name, std::function<void()> handler) {
+  // A misspelt name would leave a command that never runs: refused loudly at once.
+  if (!Item(name)) throw std::invalid_argument("MainMenu::SetHandler: no item " + name.toStdString());
   handlers_.insert(name, std::move(handler));
   if (QAction* a = Item(name)) a->setEnabled(!rules_.contains(name) || rules_.value(name)());
 }

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppTitle.h"
-#include "app/CenterOnScreen.h"
+#include "widgets/CenterOnScreen.h"
 #include "platform/QtText.h"
 
 namespace zurozi::ui {

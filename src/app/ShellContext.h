@@ -10,6 +10,7 @@ class Prompter;
 class SoundEvents;
 }  // namespace zurozi
 
+
 namespace zurozi::ui {
 
 struct ShellContext {

@@ -6,18 +6,42 @@
 #include <string>
 
 #include "cli/CliSupport.h"
+#include "common/NullInteraction.h"
 #include "logstore/TLog.h"
+#include "station/Station.h"
 
 namespace zurozi::cli {
 
 struct BatchLog {
+  // What a load does with a log whose reading stops at damage.
+  enum class Damage {
+    Refuse,  // raise ZError
+    Accept,  // keep the records read before the damage and set `damaged`
+  };
+
   NullProgress progress;
   BatchPrompter prompter;
   TLog log{progress, prompter};
+  // The last load stopped at damage; the report (file, records read, byte offset) went to
+  // stderr.
+  bool damaged = false;
 
   BatchLog() = default;
-  explicit BatchLog(const std::string& path) { Load(path); }
-  void Load(const std::string& path);
+  explicit BatchLog(const std::string& path, Damage damage = Damage::Refuse) { Load(path, damage); }
+  void Load(const std::string& path, Damage damage = Damage::Refuse);
+};
+
+// The stand-ins a batch command hands a station: no boxes, no sounds, messages to stderr.
+struct BatchServices {
+  NullProgress progress;
+  BatchPrompter prompter;
+  NullWaitBox wait;
+  NullStatusPanel status;
+  NullSoundEvents sounds;
+
+  StationServices Services() { return {progress, prompter, wait, status, sounds}; }
+  // Opens the station's log, which must exist and be read whole; raises ZError otherwise.
+  void LoadLogOf(Station& station);
 };
 
 }  // namespace zurozi::cli

@@ -32,22 +32,27 @@ int Info(const std::vector<std::string>& args) {
   return 0;
 }
 
+// Dump and copy also rescue a damaged log: the damage report goes to stderr, the records read
+// before the damage are still written, and the exit status 1 tells scripts of the damage.
 int Dump(const std::vector<std::string>& args) {
   ExpectArgs(args, 1);
-  BatchLog in(args[0]);
+  BatchLog in(args[0], BatchLog::Damage::Accept);
   for (std::size_t i = 0; i < in.log.Count(); ++i)
     std::printf("%s\n", RecordJson(*in.log.Get(i)).c_str());
-  return 0;
+  return in.damaged ? 1 : 0;
 }
 
 int Copy(const std::vector<std::string>& argsIn) {
   std::vector<std::string> args = argsIn;
   const bool force = TakeFlag(args, "force");
   ExpectArgs(args, 2);
+  // Never over its own input, under any name: a damaged input holds the only copy of the
+  // bytes after the damage.
   RefuseInputAsOutput(args[1], {args[0]});
   RefuseOverwrite(args[1], force);
-  BatchLog in(args[0]);
-  return in.log.WriteTo("", args[1], false) ? 0 : 1;
+  BatchLog in(args[0], BatchLog::Damage::Accept);
+  const bool written = in.log.WriteTo("", args[1], false);
+  return written && !in.damaged ? 0 : 1;
 }
 
 int Gen(const std::vector<std::string>& argsIn) {
@@ -66,9 +71,13 @@ int Gen(const std::vector<std::string>& argsIn) {
 }
 
 CliCommandRegistration info("info", {"info LOG", "version, record count and deleted count", Info});
-CliCommandRegistration dump("dump", {"dump LOG", "every record as one JSON object a line", Dump});
+CliCommandRegistration dump("dump", {"dump LOG",
+                                     "every record as one JSON object a line (damaged: those "
+                                     "before the damage, status 1)",
+                                     Dump});
 CliCommandRegistration copy("copy", {"copy IN OUT [--force]",
-                                     "load a log and save it (version 7); --force replaces OUT",
+                                     "load a log and save it, version 7 (damaged: the records "
+                                     "before the damage, status 1); --force replaces OUT",
                                      Copy});
 CliCommandRegistration gen("gen", {"gen N OUT [--seed S] [--force]",
                                    "a synthetic log of N records; --force replaces OUT", Gen});

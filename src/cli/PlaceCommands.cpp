@@ -12,6 +12,7 @@
 #include "logstore/ByteSource.h"
 #include "logstore/TLog.h"
 #include "places/CountryFile.h"
+#include "places/MasterList.h"
 #include "places/PlaceCsv.h"
 #include "places/PlaceFile.h"
 #include "places/PlaceMarks.h"
@@ -85,10 +86,12 @@ int PlacesBuild(std::vector<std::string> args) {
   Batch batch;
   // The new file is its own master: it records its own time stamp from before the build.
   TJccList list(SJ("地名ﾘｽﾄ"), args[0], batch.services);
+  std::vector<std::shared_ptr<TJccItem>> entries;
   for (const auto& csv : csvFiles)
-    for (auto& e : ReadPlaceCsv(ReadWholeFile(csv), msg::FileNameOf(csv))) list.Append(e);
+    for (auto& e : ReadPlaceCsv(ReadWholeFile(csv), msg::FileNameOf(csv))) entries.push_back(e);
   if (cty)
-    for (auto& e : ReadCountryFile(ReadWholeFile(*cty))) list.Append(e);
+    for (auto& e : ReadCountryFile(ReadWholeFile(*cty))) entries.push_back(e);
+  for (auto& e : ArrangeMasterList(entries)) list.Append(e);
   list.SaveToFile(args[0]);
   std::printf("%zu entries\n", list.Count());
   return 0;
@@ -172,7 +175,7 @@ int User(const std::vector<std::string>& argsIn) {
 
 CliCommandRegistration places(
     "places", {"places dump FILE.JCD | places build OUT.JCD --from FILE.csv... [--cty cty.dat]",
-               "show a place-name file, or build a master one from CSV and cty.dat", Places});
+               "show a place-name file, or build a master one from CSV files and cty.dat", Places});
 CliCommandRegistration research("research", {"research LOG PLACES.JCD",
                                              "clear and mark Wkd/Cfm again from the log", Research});
 CliCommandRegistration tally("tally", {"tally PLACES.JCD [--mode ALL|CW|AM|SSB|FM|RTTY|SSTV]",

@@ -4,9 +4,11 @@
 #include <cstdlib>
 
 #include "cli/BatchLog.h"
+#include "cli/ProgramFolder.h"
 #include "cli/CliCommand.h"
 #include "cli/CliSupport.h"
 #include "common/Messages.h"
+#include "common/PathNames.h"
 #include "common/ZError.h"
 #include "logstore/TLog.h"
 #include "printing/CardRun.h"
@@ -16,6 +18,7 @@
 #include "printing/ui/paint/QtTextMeasurer.h"
 #include "settings/ProfileFile.h"
 #include "settings/TSettings.h"
+#include "station/Station.h"
 #include "text/Cp932Bytes.h"
 #include "text/Cp932Convert.h"
 
@@ -39,18 +42,6 @@ void EnsureGuiApplication() {
   static QGuiApplication app(argc, argv);
 }
 
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? "." : path.substr(0, slash);
-}
-
-// The log's own name without folder and extension: the station's call sign.
-std::string StemOf(const std::string& path) {
-  std::string name = msg::FileNameOf(path);
-  const auto dot = name.find_last_of('.');
-  return dot == std::string::npos ? name : name.substr(0, dot);
-}
-
 // FIRST-LAST, 1-based positions in the log.
 std::pair<int, int> ParseRange(const std::string& text) {
   const auto dash = text.find('-');
@@ -60,12 +51,6 @@ std::pair<int, int> ParseRange(const std::string& text) {
   if (first < 1 || last < first) throw UsageError("--range needs 1 <= FIRST <= LAST");
   return {static_cast<int>(first), static_cast<int>(last)};
 }
-
-class NullWaitBox : public WaitBox {
- public:
-  void show(const std::string&) override {}
-  void hide() override {}
-};
 
 int Print(const std::vector<std::string>& argsIn) {
   std::vector<std::string> args = argsIn;
@@ -81,28 +66,31 @@ int Print(const std::vector<std::string>& argsIn) {
   RefuseInputAsOutput(outPath, {logPath, layoutPath});
   EnsureGuiApplication();
 
-  BatchLog batch(logPath);
-  TLog& log = batch.log;
+  // The station of the log: its call sign is the log's own name unless --station names it,
+  // and its settings file lies beside the log.
+  BatchServices batch;
+  Station st(batch.Services(), FolderOf(logPath), ProgramFolder());
+  st.SetOwnCall(text::UpperAscii(stationCall.value_or(StemOf(logPath))));
+  st.SetLogPath(logPath);
+  batch.LoadLogOf(st);
+  st.OpenSettings();
+  TLog& log = st.Log();
+  const ProfileFile& ini = st.SettingsFile();
+  const TSettings& settings = st.Settings();
   BatchPrompter& prompter = batch.prompter;
   NullProgress& progress = batch.progress;
-
-  const std::string call = text::UpperAscii(stationCall.value_or(StemOf(logPath)));
-  const ProfileFile ini(FolderOf(logPath) + "/" + call + ".INI");
-  TSettings settings;
-  settings.LoadSettings(ini);
-  const PrintStation station = PrintStationOf(settings, call);
+  const PrintStation station = PrintStationOf(settings, st.OwnCall());
 
   SystemClock clock;
   QtTextMeasurer measurer;
-  const DesignContext design{call, clock.now(), PrnFont{}, &measurer};
+  const DesignContext design{st.OwnCall(), clock.now(), PrnFont{}, &measurer};
   PrintLayout layout;
   if (!LoadLayout(layout, layoutPath, design, prompter)) return 1;
 
   const bool cards = kind == "cards";
   const double* paper = cards ? kCardMm : kSheetMm;
   PdfReportTarget target(outPath, paper[0], paper[1]);
-  NullWaitBox waitBox;
-  PrintServices services{prompter, progress, waitBox, clock, target};
+  PrintServices services{prompter, progress, batch.wait, clock, target};
   RunOutcome outcome;
   if (cards) {
     CardRunOptions options;

@@ -12,17 +12,9 @@
 #include "common/InputFile.h"
 #include "common/ZError.h"
 #include "common/Messages.h"
+#include "common/PathNames.h"
 
 namespace zurozi {
-
-namespace {
-std::string FolderOf(const std::string& path) {
-  auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-}  // namespace
 
 AtomicFile::AtomicFile(std::string target) : target_(std::move(target)) {
   std::string pattern = target_ + ".XXXXXX";

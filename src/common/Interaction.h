@@ -48,11 +48,18 @@ class StatusPanel {
   virtual void restore() = 0;
 };
 
-// The event sounds, played by index 0 to 10.
+// The event sounds, numbered 0 to 10 as the settings file and the options dialog list them.
+enum EventSound {
+  SoundStart = 0, SoundEnd = 1, SoundFirstQso = 2, SoundUserHit = 3, SoundSupportHit = 4,
+  SoundNotWkdCfm = 5, SoundNotCfm = 6, SoundSortEnd = 7, SoundImportEnd = 8,
+  SoundExportEnd = 9, SoundResearchEnd = 10,
+};
+constexpr int kEventSoundCount = 11;
+
 class SoundEvents {
  public:
   virtual ~SoundEvents() = default;
-  virtual void play(int index) = 0;
+  virtual void play(EventSound sound) = 0;
 };
 
 // A progress box that shows nothing, for batch work.

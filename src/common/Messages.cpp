@@ -13,11 +13,6 @@ std::string SaveFailed() { return SJ("ファイルの保存に失敗しました
 
 std::string PathText(const std::string& path) { return text::Utf8ToCp932(path); }
 
-std::string FileNameOf(const std::string& path) {
-  auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::string CannotCreate(const std::string& path) { return PathText(path) + SJ(" を作成できません。"); }
 std::string CannotOpen(const std::string& path) { return PathText(path) + SJ(" を開けません。"); }
 std::string CannotWrite(const std::string& path) { return PathText(path) + SJ(" に書き込めません"); }

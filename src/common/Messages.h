@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "common/PathNames.h"
+
 namespace zurozi::msg {
 
 std::string StreamReadError();      // ｽﾄﾘｰﾑからの読み込みｴﾗｰ
@@ -19,7 +21,7 @@ std::string NotADate(const std::string& text);      // "'<text>' は正しい日
 
 // A UTF-8 path in CP932, for messages.
 std::string PathText(const std::string& path);
-// The file name of a path without its folder.
-std::string FileNameOf(const std::string& path);
+// The file name of a path without its folder (the one in common/PathNames).
+using zurozi::FileNameOf;
 
 }  // namespace zurozi::msg

@@ -29,7 +29,7 @@ class NullStatusPanel : public StatusPanel {
 
 class NullSoundEvents : public SoundEvents {
  public:
-  void play(int) override {}
+  void play(EventSound) override {}
 };
 
 class NullPrompter : public Prompter {

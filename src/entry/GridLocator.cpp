@@ -19,15 +19,6 @@ Extended Frac(Extended x) { return x - std::trunc(x); }
 char Offset(char base, Extended x) { return static_cast<char>(base + static_cast<int>(std::trunc(x))); }
 }  // namespace
 
-GridLocatorInput ClampGridInput(GridLocatorInput in) {
-  in.E_W = std::clamp(in.E_W, 0, 1);
-  in.S_N = std::clamp(in.S_N, 0, 1);
-  in.Deg_K = std::clamp(in.Deg_K, 0, 179);
-  in.Deg_I = std::clamp(in.Deg_I, 0, 89);
-  for (int* v : {&in.Min_K, &in.Sec_K, &in.Min_I, &in.Sec_I}) *v = std::clamp(*v, 0, 59);
-  return in;
-}
-
 std::string CalcLocator(const GridLocatorInput& input) {
   GridLocatorInput in = ClampGridInput(input);
   float lon = static_cast<float>(Degrees(in.Deg_K, in.Min_K, in.Sec_K));

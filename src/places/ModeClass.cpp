@@ -48,4 +48,17 @@ const std::string& ModeClassTab(int modeClass) {
   return tabs[modeClass >= 0 && modeClass < kModeClassCount ? modeClass : 0];
 }
 
+const std::string& ModeListAt(const ModeLists& lists, int index) {
+  static const std::string none;
+  switch (index) {
+    case 0: return lists.CW;
+    case 1: return lists.SSB;
+    case 2: return lists.AM;
+    case 3: return lists.FM;
+    case 4: return lists.RTTY;
+    case 5: return lists.SSTV;
+    default: return none;
+  }
+}
+
 }  // namespace zurozi

@@ -19,7 +19,12 @@ struct ModeLists {
   std::string FM = "FM,F3";
   std::string RTTY = "RTTY";
   std::string SSTV = "SSTV";
+  bool operator==(const ModeLists&) const = default;
 };
+
+// The list of index 0 to 5 in the order CW, SSB, AM, FM, RTTY, SSTV (the order of the
+// print commands' mode marks); an index outside gives an empty list.
+const std::string& ModeListAt(const ModeLists& lists, int index);
 
 // The class of a mode text: the first list (in the order CW, SSB, AM, FM, RTTY, SSTV) that
 // holds the mode as a whole item, compared without regard to ASCII case, decides; a mode in

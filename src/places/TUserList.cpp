@@ -113,10 +113,10 @@ UserInfo TUserList::FindUser(const std::string& call) {
     info.Remarks = Field(record, 27, std::string::npos);
     if (info.Mark != "*") {
       info.Label = SJ(" [KOTANﾕｰｻﾞｰ]");
-      sounds_.play(kUserHitSound);
+      sounds_.play(SoundUserHit);
     } else {
       info.Label = SJ(" [KOTANｻﾎﾟｰﾄ局]");
-      sounds_.play(kSupportHitSound);
+      sounds_.play(SoundSupportHit);
     }
     break;
   }

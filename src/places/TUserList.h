@@ -33,8 +33,6 @@ class TUserList : public TListClass {
   // Only this many bytes of a record take part in a look-up.
   static constexpr std::size_t kMaxRecord = 255;
   // The event sounds of a hit.
-  static constexpr int kUserHitSound = 3;
-  static constexpr int kSupportHitSound = 4;
 
   TUserList(std::string sourceFile, std::string caption, std::string indexFile,
             ListServices services, StatusPanel& statusPanel, SoundEvents& sounds);

@@ -11,7 +11,7 @@ PrintStation PrintStationOf(const TSettings& s, std::string ownCall) {
   st.MyAddress = s.MyAddress;
   st.MyHomeJCCG = s.MyHomeJCCG;
   st.MyHomeGrid = s.MyHomeGrid;
-  st.ModeLists = {s.EditCW, s.EditSSB, s.EditAM, s.EditFM, s.EditRTTY, s.EditSSTV};
+  st.ModeLists = s.ModeLists();
   st.Rig = s.Rig.Items;
   st.Ant = s.Ant.Items;
   st.OutRig = s.OutRig.Items;

@@ -2,9 +2,10 @@
 // object filled from the settings for a run.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
+
+#include "places/ModeClass.h"
 
 namespace zurozi {
 class TSettings;
@@ -12,17 +13,13 @@ class TSettings;
 
 namespace zurozi::printing {
 
-// The mode lists, in the order of the mode mark commands 11 to 16.
-enum ModeList { ModeCW = 0, ModeSSB, ModeAM, ModeFM, ModeRTTY, ModeSSTV, kModeListCount };
-
 struct PrintStation {
   std::string OwnCall;
   std::string MyName;
   std::string MyAddress;
   std::string MyHomeJCCG;
   std::string MyHomeGrid;
-  std::array<std::string, kModeListCount> ModeLists{"CW,A1", "SSB,A3J", "AM,A3,A3H",
-                                                    "FM,F3", "RTTY", "SSTV"};
+  zurozi::ModeLists ModeLists;
   // Own rig and antenna per band slot 0 to 14, at home and when portable.
   std::vector<std::string> Rig, Ant, OutRig, OutAnt;
 };

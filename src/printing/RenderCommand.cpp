@@ -135,7 +135,7 @@ std::string RenderCommand(const TLogItem& r, const TPrnCommand& item, const Rend
     case 9: return QrpText(r.QrpFlags, 0);
     case 10: return QrpText(r.QrpFlags, 2);
     case 11: case 12: case 13: case 14: case 15: case 16:
-      return InModeList(r, st.ModeLists[n - 11]) ? own : "";
+      return InModeList(r, ModeListAt(st.ModeLists, n - 11)) ? own : "";
     case 17: return hasCall && !r.IsUtc() ? own : "";
     case 18: return hasCall && r.IsUtc() ? own : "";
     case 19: return hasCall && !received ? own : "";

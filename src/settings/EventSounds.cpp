@@ -54,8 +54,8 @@ bool EventSoundQueue::TryStart(Waiting& sound) {
 }
 
 void EventSoundQueue::PlayEventSound(int index) {
-  if (index < 0 || index >= kEventSoundCount || files_[index].empty()) return;
-  Waiting sound{files_[index]};
+  if (!files_ || index < 0 || index >= kEventSoundCount || (*files_)[index].empty()) return;
+  Waiting sound{(*files_)[index]};
   if (!TryStart(sound)) queue_.push_back(std::move(sound));
 }
 

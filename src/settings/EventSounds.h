@@ -13,16 +13,8 @@
 
 namespace zurozi {
 
-constexpr int kEventSoundCount = 11;
 // The WAV file name (CP932) of each event; empty for no sound.
 using EventSoundFiles = std::array<std::string, kEventSoundCount>;
-
-// Event numbers used by every part of the program.
-enum EventSound {
-  SoundStart = 0, SoundEnd = 1, SoundFirstQso = 2, SoundUserHit = 3, SoundSupportHit = 4,
-  SoundNotWkdCfm = 5, SoundNotCfm = 6, SoundSortEnd = 7, SoundImportEnd = 8,
-  SoundExportEnd = 9, SoundResearchEnd = 10,
-};
 
 // "ZuroziStart", "ZuroziEnd", "FirstQSO" ... "ReserchEnd".
 const std::string& EventSoundKey(int index);
@@ -37,7 +29,10 @@ class EventSoundQueue : public SoundEvents {
 
   // Plays the live file names (the settings' own array, so that edits apply at once).
   EventSoundQueue(const EventSoundFiles& files, SoundPlayer& player)
-      : files_(files), player_(player) {}
+      : files_(&files), player_(player) {}
+  // Plays nothing until it is given the live file names.
+  explicit EventSoundQueue(SoundPlayer& player) : player_(player) {}
+  void SetFiles(const EventSoundFiles& files) { files_ = &files; }
 
   // Starts the event's file; an empty name plays and queues nothing; a refused start queues
   // the file. Indexes outside 0-10 do nothing.
@@ -45,7 +40,7 @@ class EventSoundQueue : public SoundEvents {
   // At an idle moment: starts the first waiting file and takes it off the queue when it
   // started.
   void PlayPendingSound();
-  void play(int index) override { PlayEventSound(index); }
+  void play(EventSound sound) override { PlayEventSound(sound); }
 
   // The waiting file names, first to play first.
   std::vector<std::string> Pending() const;
@@ -58,7 +53,7 @@ class EventSoundQueue : public SoundEvents {
   // True when the file started; counts a refusal of a file that cannot be read.
   bool TryStart(Waiting& sound);
 
-  const EventSoundFiles& files_;
+  const EventSoundFiles* files_ = nullptr;
   SoundPlayer& player_;
   std::deque<Waiting> queue_;
 };

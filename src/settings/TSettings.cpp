@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "entry/GridSettings.h"
+#include "settings/GridSettings.h"
 #include "settings/ProfileFile.h"
 #include "settings/RecordSection.h"
 #include "text/Cp932Bytes.h"
@@ -115,8 +115,8 @@ TSettings::TSettings() : ExceptPreFix(kDefaultExceptPreFix) {
   for (auto member : kBandLists) (this->*member).Items.resize(kBandSlots);
 }
 
-std::array<std::string, 6> TSettings::ModeLists() const {
-  return {EditCW, EditAM, EditSSB, EditFM, EditRTTY, EditSSTV};
+ModeLists TSettings::ModeLists() const {
+  return {EditCW, EditSSB, EditAM, EditFM, EditRTTY, EditSSTV};
 }
 
 void TSettings::LoadSettings(const ProfileFile& ini) {

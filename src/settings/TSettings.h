@@ -6,7 +6,8 @@
 #include <array>
 #include <string>
 
-#include "entry/GridLocator.h"
+#include "places/ModeClass.h"
+#include "settings/GridSettings.h"
 #include "logstore/TLogItem.h"
 #include "settings/EventSounds.h"
 #include "settings/TMyStrList.h"
@@ -54,8 +55,8 @@ class TSettings {
 
   GridLocatorInput Grid;  // the grid-locator calculator's last values
 
-  // The six mode lists in class order CW, AM, SSB, FM, RTTY, SSTV (comma texts).
-  std::array<std::string, 6> ModeLists() const;
+  // The six mode lists as the Wkd/Cfm marking and the print runs take them.
+  zurozi::ModeLists ModeLists() const;
 
   // Reads the whole catalogue. Keys that are missing take their defaults; the older
   // one-section-per-list layout is read when present.

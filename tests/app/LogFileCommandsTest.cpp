@@ -15,9 +15,10 @@
 #include "support/TempDir.h"
 #include "text/Cp932Convert.h"
 #include "views/ColumnOrder.h"
-#include "views/TLogView.h"
+#include "views/ui/TLogView.h"
 
 using namespace zurozi;
+using namespace zurozi::ui;
 using namespace zurozi::testing;
 
 namespace {
@@ -49,7 +50,7 @@ std::unique_ptr<TLogItem> Qso(const std::string& call, const std::string& date) 
   return r;
 }
 
-struct Station {
+struct TestStation {
   TempDir dir;
   FakeProgress progress;
   FakePrompter prompter;
@@ -66,7 +67,7 @@ struct Station {
                               view.RecordsRebuilt();
                             }}};
 
-  Station() {
+  TestStation() {
     log.SetLogPath(dir / "JA1ZZZ.RVK");
     log.Append(Qso("JA3CCC", "2024-03-01"));
     log.Append(Qso("JA1AAA", "2024-01-01"));
@@ -93,7 +94,7 @@ class LogFileCommandsTest : public QObject {
 
  private slots:
   void importedCsvRecordsBecomeRows() {
-    Station s;
+    TestStation s;
     // A CSV file of two records, written by the export of another log.
     FakeProgress progress;
     TLog other(progress, s.prompter);
@@ -126,7 +127,7 @@ class LogFileCommandsTest : public QObject {
   }
 
   void anotherLogFileIsAppended() {
-    Station s;
+    TestStation s;
     FakeProgress progress;
     TLog other(progress, s.prompter);
     other.SetLogPath(s.dir / "OTHER.RVK");
@@ -144,7 +145,7 @@ class LogFileCommandsTest : public QObject {
   }
 
   void sortsRebuildTheRows() {
-    Station s;
+    TestStation s;
     s.commands.Sort(SortOrder::ByCall);
     QCOMPARE(s.log.Get(0)->Call, std::string("JA1AAA"));
     QCOMPARE(s.view.Model().CellText(1, 7), QStringLiteral("JA1AAA"));
@@ -153,7 +154,7 @@ class LogFileCommandsTest : public QObject {
   }
 
   void csvExportOverTheChosenRange() {
-    Station s;
+    TestStation s;
     s.files.chosen = s.dir / "out.CSV";
     s.AnswerRange(std::pair{2, 3});
     s.commands.Export(2);
@@ -176,7 +177,7 @@ class LogFileCommandsTest : public QObject {
   }
 
   void oldVersionExportWritesW31IntoTheCurrentFolder() {
-    Station s;
+    TestStation s;
     const QString before = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(s.dir.path()));
 

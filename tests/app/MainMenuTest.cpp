@@ -111,6 +111,9 @@ void MainMenuTest::ItemsWithoutACommandStayDisabled() {
   }
   QVERIFY(m.Item(QStringLiteral("About"))->isEnabled());
   QVERIFY(m.Item(QStringLiteral("KotanExit"))->isEnabled());
+  // A handler under a name no item has is refused, never kept unused.
+  QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                           m.SetHandler(QStringLiteral("SortDat"), [] {}));
 }
 
 void MainMenuTest::F1OnAHighlightedItemOpensItsHelp() {

@@ -10,13 +10,14 @@
 #include "app/Main.h"
 #include "app/MainStatusBar.h"
 #include "settings/ProfileFile.h"
-#include "settings/ui/MyForm.h"
+#include "widgets/MyForm.h"
 #include "logstore/SyntheticLog.h"
 #include "logstore/TLog.h"
 #include "support/ui/ShellHarness.h"
 #include "text/Cp932Convert.h"
 
 using namespace zurozi;
+using namespace zurozi::ui;
 using namespace zurozi::testing;
 
 namespace {
@@ -62,10 +63,10 @@ void MainWindowTest::StartWithCallSignOpensItsLog() {
   auto w = h.MakeWindow("ja1zzz");
   QVERIFY(h.Start(*w));
   QVERIFY(w->Running());
-  QCOMPARE(w->OwnCall(), std::string("JA1ZZZ"));
+  QCOMPARE(w->GetStation().OwnCall(), std::string("JA1ZZZ"));
   QCOMPARE(w->Log()->Count(), std::size_t(12));
   QCOMPARE(w->windowTitle(), QStringLiteral("REZEZA98  Ver1.3.001 (JA1ZZZ)"));
-  QCOMPARE(w->LogPath(), QString::fromStdString(h.Path("JA1ZZZ.RVK")));
+  QCOMPARE(w->GetStation().LogPath(), h.Path("JA1ZZZ.RVK"));
   QCOMPARE(w->IniPath(), QString::fromStdString(h.Path("JA1ZZZ.INI")));
   QVERIFY(!w->About().isVisible());   // no About box when the call sign is given
   QVERIFY(h.prompter.shown.empty());  // and nothing asked
@@ -95,7 +96,7 @@ void MainWindowTest::DecliningTheNewLogQuitsWithoutWriting() {
   auto w = h.MakeWindow("JA1ZZZ");
   h.Start(*w);
   QTRY_VERIFY(!w->isVisible());
-  QVERIFY(w->OwnCall().empty());
+  QVERIFY(w->GetStation().OwnCall().empty());
   QCOMPARE(h.prompter.shown.size(), std::size_t(1));  // no closing question
   QCOMPARE(FilesIn(h.dir.path()), std::vector<std::string>{});
 }
@@ -114,7 +115,7 @@ void MainWindowTest::CallSignIsAskedWhenNoneGiven() {
   auto w = h.MakeWindow("");
   QVERIFY(h.Start(*w));
   QVERIFY(aboutShown);
-  QCOMPARE(w->OwnCall(), std::string("JR2AAA"));
+  QCOMPARE(w->GetStation().OwnCall(), std::string("JR2AAA"));
   QCOMPARE(w->Log()->Count(), std::size_t(3));
   QCOMPARE(text::Cp932ToUtf8(h.prompter.shown.front().text), std::string("ｺｰﾙｻｲﾝ|ｺｰﾙｻｲﾝ"));
   w->SetOwnCall("");
@@ -157,7 +158,7 @@ void MainWindowTest::SecondStartForTheSameStationEnds() {
   auto second = h.MakeWindow("ja1zzz");
   h.Start(*second);
   QTRY_VERIFY(!second->isVisible());
-  QVERIFY(second->OwnCall().empty());
+  QVERIFY(second->GetStation().OwnCall().empty());
   QVERIFY(h.prompter.shown.empty());
   QCOMPARE(ReadFile(h.Path("JA1ZZZ.RVK")), before);
   QTRY_VERIFY(!first->isMinimized());  // the first copy came forward
@@ -363,14 +364,14 @@ void MainWindowTest::UserListIsOpenedWhenItsFileExists() {
   {
     auto w = h.MakeWindow("JA1ZZZ");
     QVERIFY(h.Start(*w));
-    QVERIFY(!w->HasUserList());
+    QVERIFY(!(w->GetStation().UserList() != nullptr));
     QVERIFY(w->PlaceList());
     w->SetOwnCall("");
   }
   WriteFile(h.Path("prog/KOTAN.USR"), " JA1AAA  TARO        100101\r\n*JR2BBB  HANAKO      2001\r\n");
   auto w = h.MakeWindow("JA1ZZZ");
   QVERIFY(h.Start(*w));
-  QVERIFY(w->HasUserList());
+  QVERIFY((w->GetStation().UserList() != nullptr));
   h.prompter.answers = {Answer::Yes};
   QVERIFY(w->close());
   QVERIFY(FileExists(h.Path("prog/ZurozI.LUS")));  // the index is kept for the next start

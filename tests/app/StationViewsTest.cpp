@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "app/FileDialogs.h"
+#include "app/LogListCommands.h"
 #include "app/Main.h"
 #include "app/MainMenu.h"
 #include "common/NullInteraction.h"
@@ -20,9 +21,10 @@
 #include "settings/ProfileFile.h"
 #include "support/ui/GuiActions.h"
 #include "support/ui/ShellHarness.h"
-#include "views/TLogView.h"
+#include "views/ui/TLogView.h"
 
 using namespace zurozi;
+using namespace zurozi::ui;
 using namespace zurozi::testing;
 
 namespace {
@@ -79,7 +81,7 @@ class StationViewsTest : public QObject {
 
     Run(*w, "CountWkdCfm");
     QVERIFY(views.Tally());
-    QVERIFY(!views.LogViewActive());
+    QVERIFY(!views.LogList().LogViewActive());
     for (const char* item : {"QSLReciveOnOff", "QSLSendOnOFF", "DataDelete"})
       QVERIFY(!Enabled(*w, "Edit", item));
     QVERIFY(!Enabled(*w, "Search", "SearchJumpToEnd"));

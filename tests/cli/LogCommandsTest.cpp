@@ -55,7 +55,8 @@ TEST(LogCommands, BadFilesAndArgumentsFailWithAMessage) {
       {"nosuchcommand", 2},
   };
   for (const auto& c : cases) EXPECT_EQ(RunCli(c.args).first, c.code) << c.args;
-  EXPECT_FALSE(FileExists(dir / "out.RVK"));
+  // The damaged log's first record is broken: the copy holds no records.
+  EXPECT_EQ(ReadFile(dir / "out.RVK"), std::string("\x07\x00", 2));
   EXPECT_FALSE(FileExists(dir / "bad.RVK.damaged"));  // reading leaves no files behind
 }
 
@@ -100,6 +101,42 @@ TEST(LogCommands, AFifoIsRefusedNotWaitedFor) {
         << args << ": " << run.Err();
   }
   EXPECT_FALSE(FileExists(run.dir / "OUT.RVK"));
+}
+
+// A log cut inside its third record: dump and copy report the damage on stderr, still give
+// the two records before it and exit with 1; the damaged file stays as it was.
+TEST(LogCommands, DamagedLogGivesTheRecordsBeforeTheDamage) {
+  TempDir dir;
+  for (const char* n : {"2", "3", "5"})
+    ASSERT_EQ(RunCli(std::string("gen ") + n + " " + dir / (std::string(n) + ".RVK") + " --seed 3").first, 0);
+  const std::string two = ReadFile(dir / "2.RVK"), three = ReadFile(dir / "3.RVK");
+  const std::string five = ReadFile(dir / "5.RVK");
+  ASSERT_EQ(five.compare(0, three.size(), three), 0);  // the same records, one after another
+  const std::string cut = five.substr(0, (two.size() + three.size()) / 2);
+  const std::string damaged = dir / "CUT.RVK";
+  WriteFile(damaged, cut);
+  auto reportsTheDamage = [&](const std::string& err) {
+    EXPECT_NE(err.find("CUT.RVK は壊れています。"), std::string::npos) << err;
+    EXPECT_NE(err.find(std::to_string(two.size()) + " バイト目"), std::string::npos) << err;
+    EXPECT_NE(err.find("読み込んだ交信 2 件"), std::string::npos) << err;
+  };
+
+  const CliOutput dump = RunCliWithErrors("dump " + damaged);
+  EXPECT_EQ(dump.code, 1);
+  EXPECT_EQ(dump.out, RunCli("dump " + dir / "2.RVK").second);
+  EXPECT_EQ(std::count(dump.out.begin(), dump.out.end(), '\n'), 2);
+  reportsTheDamage(dump.err);
+
+  WriteFile(dir / "OUT.RVK", "previous");
+  const CliOutput copy = RunCliWithErrors("copy " + damaged + " " + dir / "OUT.RVK --force");
+  EXPECT_EQ(copy.code, 1);
+  EXPECT_EQ(ReadFile(dir / "OUT.RVK"), two);
+  reportsTheDamage(copy.err);
+
+  // Copying the damaged log onto itself would lose the bytes after the damage: refused.
+  EXPECT_EQ(RunCli("copy " + damaged + " " + damaged).first, 1);
+  EXPECT_EQ(ReadFile(damaged), cut);
+  EXPECT_FALSE(FileExists(damaged + ".damaged"));
 }
 
 // Killing a copy at any moment leaves either no target or the whole previous one.

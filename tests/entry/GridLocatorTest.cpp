@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "entry/GridSettings.h"
+#include "settings/GridSettings.h"
 #include "settings/ProfileFile.h"
 #include "text/Cp932Convert.h"
 

@@ -1,7 +1,9 @@
-// Place entries from a CSV text, and the starter list of the prefectures.
+// Place entries from a CSV text, the starter list of the prefectures, and the master list the
+// build made.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 
 #include "common/AtomicFile.h"
 #include "common/ZError.h"
@@ -76,11 +78,19 @@ TEST(PlaceCsv, TheBuildMadeTheStarterMasterList) {
     GTEST_SKIP() << "ZurozI.JCD is made by the full build";
   }
   PlaceFileContent content = ReadPlaceFile(*file);
-  ASSERT_GT(content.Entries.size(), 47u + 300);
+  ASSERT_GT(content.Entries.size(), 1393u + 300);
   EXPECT_EQ(text::Cp932ToUtf8(content.Entries[0]->PlaceName), "北海道");
+  // The 1,393 Japanese places of the data folder first, then only DX entities, Japan among them.
+  std::set<std::string> numbers;
   bool japan = false;
-  for (const auto& e : content.Entries) japan = japan || (e->Number == "JA" && e->PlaceName == "Japan");
+  for (std::size_t i = 0; i < content.Entries.size(); ++i) {
+    const TJccItem& e = *content.Entries[i];
+    EXPECT_EQ(PlaceCategory(e.Number) != CategoryDx, i < 1393) << i << " " << e.Number;
+    EXPECT_TRUE(numbers.insert(e.Key).second) << "twice: " << e.Number;
+    japan = japan || (e.Number == "JA" && e.PlaceName == "Japan");
+  }
   EXPECT_TRUE(japan);
+  EXPECT_EQ(text::Cp932ToUtf8(content.Entries[1392]->PlaceName), "沖縄県八重山郡");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "places/PlaceListStartup.h"
 #include "places/TJccList.h"
 #include "PlaceTestSupport.h"
+#include "support/StarterPlaces.h"
 #include "support/TempDir.h"
 #include "text/Cp932Convert.h"
 
@@ -64,6 +65,43 @@ TEST_F(PlaceListStartupTest, NewMasterRebuildsTheListAndKeepsTheMarks) {
   EXPECT_EQ(list.Item(1).WkdMask[0], 1);
   EXPECT_EQ(list.Item(1).LearnRank, kUnpickedRank);
   EXPECT_EQ(list.NextLearnRank, 77);
+}
+
+// A station whose list came from the old starter master (the prefectures only) gets the full
+// JCC/JCG list at the next start, with its marks.
+TEST_F(PlaceListStartupTest, StationOfTheOldStarterMasterGetsTheFullList) {
+  auto writeMaster = [&](bool jccJcg, long time) {
+    TJccList m("", master, fakes.services);
+    for (auto& e : StarterPlaces(jccJcg)) m.Append(e);
+    m.SaveToFile(master);
+    SetFileTime(master, time);
+  };
+  writeMaster(false, 1600000000);
+  {
+    TJccList old(SJ("地名ﾘｽﾄ"), master, fakes.services);
+    OpenStationPlaceList(old, station, fresh);
+    ASSERT_EQ(old.Count(), 47u);
+    old.FindByNumber("10")->WkdMask[0] = 0x10;
+    old.FindByNumber("47")->CfmMask[3] = 0x200;
+    old.LearnPick(*old.FindByNumber("10"));
+    old.SaveToFile(station);
+  }
+  writeMaster(true, 1700000000);
+
+  ASSERT_TRUE(list.IsOutdated(station));
+  OpenStationPlaceList(list, station, fresh);
+  ASSERT_EQ(list.Count(), 1393u);
+  EXPECT_EQ(list.FindByNumber("10")->WkdMask[0], 0x10);
+  EXPECT_EQ(list.FindByNumber("47")->CfmMask[3], 0x200);
+  EXPECT_EQ(list.FindByNumber("10")->LearnRank, kUnpickedRank);
+  EXPECT_EQ(list.NextLearnRank, kUnpickedRank - 1);
+  int marked = 0;
+  for (std::size_t i = 0; i < list.Count(); ++i)
+    for (int c = 0; c < kModeClassCount; ++c)
+      marked += (list.Item(i).WkdMask[c] | list.Item(i).CfmMask[c]) != 0;
+  EXPECT_EQ(marked, 2);
+  EXPECT_EQ(text::Cp932ToUtf8(list.FindByNumber("100112")->PlaceName), "東京都世田谷区");
+  EXPECT_TRUE(fakes.prompter.shown.empty());
 }
 
 TEST_F(PlaceListStartupTest, NoStationFileYetStartsFromTheMaster) {

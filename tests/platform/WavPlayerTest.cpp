@@ -22,10 +22,12 @@ std::string TinyWav() {
   return wav;
 }
 
-// A player that takes a while: the shell sleeps, the file's path is its $1.
-ui::WavPlayer SlowPlayer() {
-  return ui::WavPlayer(QStringLiteral("/bin/sh"),
-                       {QStringLiteral("-c"), QStringLiteral("sleep 0.3"), QStringLiteral("sh")});
+// A player whose sound lasts until the test lets it end by creating the gate file; the
+// file's path is the shell's $1.
+ui::WavPlayer GatedPlayer(const std::string& gate) {
+  const QString script = QStringLiteral("while [ ! -e '%1' ]; do sleep 0.01; done")
+                             .arg(QString::fromStdString(gate));
+  return ui::WavPlayer(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, QStringLiteral("sh")});
 }
 
 }  // namespace
@@ -42,7 +44,7 @@ void WavPlayerTest::RefusesWhatIsNotAWavFile() {
   TempDir dir;
   WriteFile(dir / "text.wav", "this is not a sound");
   WriteFile(dir / "short.wav", "RIFF");
-  auto player = SlowPlayer();
+  auto player = GatedPlayer(dir / "gate");
   for (const char* name : {"text.wav", "short.wav", "missing.wav"}) {
     QVERIFY2(!player.Start(dir / name), name);
     QVERIFY(!player.Playing());
@@ -53,11 +55,12 @@ void WavPlayerTest::NeverCutsOffASoundThatIsPlaying() {
   TempDir dir;
   WriteFile(dir / "a.wav", TinyWav());
   WriteFile(dir / "b.wav", TinyWav());
-  auto player = SlowPlayer();
+  auto player = GatedPlayer(dir / "gate");
   QVERIFY(player.Start(dir / "a.wav"));
   QVERIFY(player.Playing());
   QVERIFY(!player.Start(dir / "b.wav"));  // refused, the first one plays on
   QVERIFY(player.Playing());
+  WriteFile(dir / "gate", "");  // the first sound ends now
   QTRY_VERIFY_WITH_TIMEOUT(!player.Playing(), 5000);
   QVERIFY(player.Start(dir / "b.wav"));
 }

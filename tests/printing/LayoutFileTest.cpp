@@ -25,7 +25,7 @@ struct OldItem {
   int command = 0;
   int condition = 0;
   int maxLength = 4;
-  std::string mask;
+  std::string mask = "";
   std::string styleLetters = "BI";
 };
 

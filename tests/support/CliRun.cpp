@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "support/TempDir.h"
+
 namespace zurozi::testing {
 
 std::string CliPath() {
@@ -16,14 +18,30 @@ std::string CliCommandLine(const std::string& args) {
   return "timeout -s KILL 300 '" + CliPath() + "' " + args;
 }
 
-std::pair<int, std::string> RunCli(const std::string& args) {
+namespace {
+
+// Runs the command line through the shell; its exit code and standard output.
+std::pair<int, std::string> RunShell(const std::string& command) {
   std::string out;
-  std::FILE* p = ::popen((CliCommandLine(args) + " 2>/dev/null").c_str(), "r");
+  std::FILE* p = ::popen(command.c_str(), "r");
   if (!p) return {-1, out};
   char buf[4096];
   for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
   int status = ::pclose(p);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+}  // namespace
+
+std::pair<int, std::string> RunCli(const std::string& args) {
+  return RunShell(CliCommandLine(args) + " 2>/dev/null");
+}
+
+CliOutput RunCliWithErrors(const std::string& args) {
+  TempDir dir;
+  const std::string errFile = dir / "stderr.txt";
+  auto [code, out] = RunShell(CliCommandLine(args) + " 2>'" + errFile + "'");
+  return {code, std::move(out), FileExists(errFile) ? ReadFile(errFile) : std::string()};
 }
 
 int CliFolder::Cli(const std::string& args) {

@@ -20,6 +20,15 @@ std::string CliCommandLine(const std::string& args);
 // (standard error is dropped).
 std::pair<int, std::string> RunCli(const std::string& args);
 
+struct CliOutput {
+  int code = -1;
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+// The same, keeping standard error as well.
+CliOutput RunCliWithErrors(const std::string& args);
+
 // A folder of its own in which zurozi-cli runs, file names relative to it; standard output
 // and standard error of the last run are kept (the messages of a refusal are on the latter).
 class CliFolder {

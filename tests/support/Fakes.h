@@ -91,7 +91,7 @@ class FakeStatusPanel : public StatusPanel {
 class FakeSoundEvents : public SoundEvents {
  public:
   std::vector<int> played;
-  void play(int index) override { played.push_back(index); }
+  void play(EventSound sound) override { played.push_back(sound); }
 };
 
 }  // namespace zurozi::testing

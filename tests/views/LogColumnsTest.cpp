@@ -1,5 +1,5 @@
 // The column catalogue's cell texts and the shared column order with its stored form.
-#include <QTest>
+#include <gtest/gtest.h>
 
 #include "logstore/TLogItem.h"
 #include "settings/ProfileFile.h"
@@ -7,7 +7,7 @@
 #include "views/ColumnOrder.h"
 #include "views/LogColumns.h"
 
-using namespace zurozi;
+namespace zurozi {
 
 namespace {
 
@@ -47,99 +47,93 @@ TLogItem SampleRecord() {
 
 }  // namespace
 
-class LogColumnsTest : public QObject {
-  Q_OBJECT
+TEST(LogColumnsTest, CellTextsOfTheCatalogue) {
+  const TLogItem r = SampleRecord();
+  struct Case {
+    int column;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, "    1234"},       {1, "M"},            {2, " "},  // sent bit clear
+      {3, "*"},              {4, "2024-01-05"},   {5, "09:30"},
+      {6, "UTC"},            {7, "JA1ABC /2   "}, {10, "   7.05"},
+      {11, "CW"},            {12, "山田"},        {20, "QRPp"},
+      {21, "QRP "},          {26, "備考テキスト"}, {32, "八木"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Utf8(LogColumnText(c.column, r)), c.text) << c.column;
 
- private slots:
-  void cellTextsOfTheCatalogue() {
-    const TLogItem r = SampleRecord();
-    struct Case {
-      int column;
-      const char* text;
-    };
-    const Case cases[] = {
-        {0, "    1234"},       {1, "M"},            {2, " "},  // sent bit clear
-        {3, "*"},              {4, "2024-01-05"},   {5, "09:30"},
-        {6, "UTC"},            {7, "JA1ABC /2   "}, {10, "   7.05"},
-        {11, "CW"},            {12, "山田"},        {20, "QRPp"},
-        {21, "QRP "},          {26, "備考テキスト"}, {32, "八木"},
-    };
-    for (const Case& c : cases)
-      QCOMPARE(QString::fromStdString(Utf8(LogColumnText(c.column, r))), QString::fromUtf8(c.text));
+  TLogItem plain;
+  plain.QslRoute = 7;  // a route with no letter
+  EXPECT_EQ(LogColumnText(1, plain), " ");
+  EXPECT_EQ(LogColumnText(6, plain), "JST");
+  EXPECT_EQ(LogColumnText(20, plain), "    ");
+  plain.Freq = "1295.123";  // longer than seven: shown whole
+  EXPECT_EQ(LogColumnText(10, plain), "1295.123");
+}
 
-    TLogItem plain;
-    plain.QslRoute = 7;  // a route with no letter
-    QCOMPARE(LogColumnText(1, plain), std::string(" "));
-    QCOMPARE(LogColumnText(6, plain), std::string("JST"));
-    QCOMPARE(LogColumnText(20, plain), std::string("    "));
-    plain.Freq = "1295.123";  // longer than seven: shown whole
-    QCOMPARE(LogColumnText(10, plain), std::string("1295.123"));
-  }
+TEST(LogColumnsTest, TitlesAndTemplates) {
+  EXPECT_EQ(Utf8(LogColumnAt(7).title), "ｺｰﾙｻｲﾝ");
+  EXPECT_EQ(Utf8(LogColumnAt(26).title), "備　　考");
+  EXPECT_EQ(Utf8(LogColumnAt(28).title), "JCC/JCG");
+  EXPECT_EQ(LogColumnAt(7).widthTemplate, "MMMMMMM/MMMM");
+  EXPECT_EQ(Utf8(LogColumnAt(25).widthTemplate), "漢");
+  EXPECT_EQ(LogColumnAt(25).repeat, 60);
+}
 
-  void titlesAndTemplates() {
-    QCOMPARE(Utf8(LogColumnAt(7).title), std::string("ｺｰﾙｻｲﾝ"));
-    QCOMPARE(Utf8(LogColumnAt(26).title), std::string("備　　考"));
-    QCOMPARE(Utf8(LogColumnAt(28).title), std::string("JCC/JCG"));
-    QCOMPARE(LogColumnAt(7).widthTemplate, std::string("MMMMMMM/MMMM"));
-    QCOMPARE(Utf8(LogColumnAt(25).widthTemplate), std::string("漢"));
-    QCOMPARE(LogColumnAt(25).repeat, 60);
-  }
-
-  void storedOrder_data() {
-    QTest::addColumn<QString>("stored");
-    QTest::addColumn<QString>("read");
-    const QString identity = QString::fromStdString(Numbers(0, 32));
-    const QString moved = QString::fromStdString("0,7," + Numbers(1, 6) + "," + Numbers(8, 32));
-    QTest::newRow("none") << "" << identity;
-    QTest::newRow("32 items") << QString::fromStdString(Numbers(0, 31)) << identity;
-    QTest::newRow("a rearrangement") << moved << moved;
-    QTest::newRow("one number twice") << QString::fromStdString("0,0," + Numbers(2, 32)) << identity;
-  }
-
-  // The order as the settings file gives it to the views.
-  void storedOrder() {
-    QFETCH(QString, stored);
-    QFETCH(QString, read);
-    const std::string ini = stored.isEmpty() ? std::string()
-                                             : SJ("[共通]\n順序=") + stored.toStdString() + "\n";
+// The order as the settings file gives it to the views.
+TEST(LogColumnsTest, StoredOrder) {
+  const std::string identity = Numbers(0, 32);
+  const std::string moved = "0,7," + Numbers(1, 6) + "," + Numbers(8, 32);
+  struct Case {
+    const char* name;
+    std::string stored, read;
+  };
+  const Case cases[] = {
+      {"none", "", identity},
+      {"32 items", Numbers(0, 31), identity},
+      {"a rearrangement", moved, moved},
+      {"one number twice", "0,0," + Numbers(2, 32), identity},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string ini = c.stored.empty() ? std::string() : SJ("[共通]\n順序=") + c.stored + "\n";
     ColumnOrder order;
     order.Move(3, 9);  // whatever was there before
     order.Read(ProfileFile::FromText("station.INI", ini));
-    QCOMPARE(QString::fromStdString(Joined(order)), read);
+    EXPECT_EQ(Joined(order), c.read);
 
     ProfileFile written = ProfileFile::FromText("station.INI", "");
     order.Write(written);
     ColumnOrder again;
     again.Read(written);
-    QVERIFY(again == order);
+    EXPECT_TRUE(again == order);
   }
+}
 
-  void moves() {
-    ColumnOrder order;
-    order.Move(2, 5);
-    QCOMPARE(Joined(order), "0,1,3,4,5,2," + Numbers(6, 32));
-    order.Move(5, 2);
-    QCOMPARE(Joined(order), Numbers(0, 32));
-    order.Move(32, 0);
-    QCOMPARE(Joined(order), "32," + Numbers(0, 31));
-    order.Move(0, 33);  // outside: nothing
-    order.Move(-1, 3);
-    QCOMPARE(Joined(order), "32," + Numbers(0, 31));
-    // A list that is not a whole order is not taken.
-    QVERIFY(ColumnOrder({0, 1, 2}) == ColumnOrder());
-  }
+TEST(LogColumnsTest, Moves) {
+  ColumnOrder order;
+  order.Move(2, 5);
+  EXPECT_EQ(Joined(order), "0,1,3,4,5,2," + Numbers(6, 32));
+  order.Move(5, 2);
+  EXPECT_EQ(Joined(order), Numbers(0, 32));
+  order.Move(32, 0);
+  EXPECT_EQ(Joined(order), "32," + Numbers(0, 31));
+  order.Move(0, 33);  // outside: nothing
+  order.Move(-1, 3);
+  EXPECT_EQ(Joined(order), "32," + Numbers(0, 31));
+  // A list that is not a whole order is not taken.
+  EXPECT_TRUE(ColumnOrder({0, 1, 2}) == ColumnOrder());
+}
 
-  void cellTextsByRow() {
-    const TLogItem r = SampleRecord();
-    ColumnOrder order;
-    order.Move(26, 0);
-    QCOMPARE(Utf8(LogCellText(0, 0, 5, nullptr, order)), std::string("備　　考"));
-    QCOMPARE(Utf8(LogCellText(0, 3, 5, &r, order)), std::string("備考テキスト"));
-    QCOMPARE(Utf8(LogCellText(0, 6, 5, nullptr, order)), std::string("新規追加"));
-    QCOMPARE(LogCellText(1, 6, 5, nullptr, order), std::string());
-    QCOMPARE(LogCellText(33, 3, 5, &r, order), std::string());
-  }
-};
+TEST(LogColumnsTest, CellTextsByRow) {
+  const TLogItem r = SampleRecord();
+  ColumnOrder order;
+  order.Move(26, 0);
+  EXPECT_EQ(Utf8(LogCellText(0, 0, 5, nullptr, order)), "備　　考");
+  EXPECT_EQ(Utf8(LogCellText(0, 3, 5, &r, order)), "備考テキスト");
+  EXPECT_EQ(Utf8(LogCellText(0, 6, 5, nullptr, order)), "新規追加");
+  EXPECT_EQ(LogCellText(1, 6, 5, nullptr, order), "");
+  EXPECT_EQ(LogCellText(33, 3, 5, &r, order), "");
+}
 
-QTEST_MAIN(LogColumnsTest)
-#include "LogColumnsTest.moc"
+}  // namespace zurozi

@@ -11,7 +11,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "app/DialogRules.h"
+#include "widgets/DialogKeyFilter.h"
 
 namespace zurozi::ui {
 
@@ -75,8 +75,8 @@ TCalcGridDlg::TCalcGridDlg(GridLocatorInput& values, QWidget* parent)
   QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
   ok->setObjectName(QStringLiteral("OKBtn"));
   ok->setDefault(true);
-  buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole)
-      ->setObjectName(QStringLiteral("CancelBtn"));
+  QPushButton* cancel = buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
+  cancel->setObjectName(QStringLiteral("CancelBtn"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   outer->addWidget(buttons);
@@ -85,7 +85,7 @@ TCalcGridDlg::TCalcGridDlg(GridLocatorInput& values, QWidget* parent)
   setTabOrder(Deg_K, Min_K);
   setTabOrder(Min_K, Sec_K);
   setTabOrder(Sec_K, North);
-  InstallSmallDialogKeys(this);
+  new DialogKeyFilter(this, ok, cancel);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -12,7 +12,7 @@
 #include "settings/ProfileFile.h"
 #include "text/Cp932Convert.h"
 
-namespace zurozi {
+namespace zurozi::ui {
 
 TWkdCfmView::TWkdCfmView(WaitBox& waitBox, QString iniPath, QWidget* parent)
     : TMyForm(QStringLiteral("WkdCfmView"), std::move(iniPath), parent), tally_(waitBox), model_(std::make_unique<WkdCfmGridModel>(tally_)) {
@@ -122,4 +122,4 @@ bool TWkdCfmView::event(QEvent* event) {
   return TMyForm::event(event);
 }
 
-}  // namespace zurozi
+}  // namespace zurozi::ui

@@ -8,15 +8,18 @@
 
 #include "places/MarkNotes.h"
 #include "places/WkdCfmTally.h"
-#include "settings/ui/MyForm.h"
-#include "views/DrawGrid.h"
+#include "widgets/MyForm.h"
+#include "widgets/DrawGrid.h"
 
 class QFont;
 class QTabBar;
 
 namespace zurozi {
-
 class TJccList;
+}  // namespace zurozi
+
+namespace zurozi::ui {
+
 class WkdCfmGridModel;
 
 class TWkdCfmView : public ui::TMyForm, public MarkNotes {
@@ -69,4 +72,4 @@ class TWkdCfmView : public ui::TMyForm, public MarkNotes {
   DrawGrid* grid_;
 };
 
-}  // namespace zurozi
+}  // namespace zurozi::ui

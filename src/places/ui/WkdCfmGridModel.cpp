@@ -3,7 +3,7 @@
 #include "places/WkdCfmTally.h"
 #include "text/Cp932Convert.h"
 
-namespace zurozi {
+namespace zurozi::ui {
 
 int WkdCfmGridModel::GridRowCount() const { return WkdCfmTally::kRows; }
 int WkdCfmGridModel::GridColumnCount() const { return WkdCfmTally::kColumns; }
@@ -12,4 +12,4 @@ QString WkdCfmGridModel::CellText(int row, int column) const {
   return QString::fromStdU16String(text::Cp932ToUtf16(tally_.CellText(row, column)));
 }
 
-}  // namespace zurozi
+}  // namespace zurozi::ui

@@ -2,11 +2,14 @@
 // operator's order, worked and confirmed counts of the mode class shown).
 #pragma once
 
-#include "views/DrawGridModel.h"
+#include "widgets/DrawGridModel.h"
 
 namespace zurozi {
-
 class WkdCfmTally;
+}  // namespace zurozi
+
+namespace zurozi::ui {
+
 
 class WkdCfmGridModel : public DrawGridModel {
   Q_OBJECT
@@ -23,4 +26,4 @@ class WkdCfmGridModel : public DrawGridModel {
   const WkdCfmTally& tally_;
 };
 
-}  // namespace zurozi
+}  // namespace zurozi::ui

@@ -8,9 +8,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "views/DialogKeyFilter.h"
+#include "widgets/DialogKeyFilter.h"
 
-namespace zurozi {
+namespace zurozi::ui {
 
 namespace {
 
@@ -106,4 +106,4 @@ void TRangeDlg::RestoreFocus() {
   if (QWidget* target = FirstFocus()) target->setFocus(Qt::OtherFocusReason);
 }
 
-}  // namespace zurozi
+}  // namespace zurozi::ui

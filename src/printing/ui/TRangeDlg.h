@@ -9,7 +9,7 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 
-namespace zurozi {
+namespace zurozi::ui {
 
 class TRangeDlg : public QDialog {
   Q_OBJECT
@@ -55,4 +55,4 @@ class TRangeDlg : public QDialog {
   int helpContext_ = 0;
 };
 
-}  // namespace zurozi
+}  // namespace zurozi::ui

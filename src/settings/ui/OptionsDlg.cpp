@@ -16,8 +16,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/CenterOnScreen.h"
-#include "app/DialogRules.h"
+#include "widgets/CenterOnScreen.h"
+#include "widgets/DialogKeyFilter.h"
+#include "widgets/FieldRules.h"
 #include "entry/ui/CalcGrid.h"
 #include "platform/QtText.h"
 #include "settings/EventSounds.h"
@@ -88,7 +89,7 @@ TOptionsDlg::TOptionsDlg(TSettings& settings, SoundEvents& sounds, TCalcGridDlg&
   buttons->addStretch();
   outer->addLayout(buttons);
 
-  InstallLabelFocus(this);
+  DialogKeyFilter::InstallLabelFocus(this);
   myHomeGrid_->installEventFilter(this);
   myHomeGridLabel_->installEventFilter(this);
   pages_->setCurrentIndex(0);
@@ -264,7 +265,7 @@ QWidget* TOptionsDlg::MakeSoundPage() {
   test->setToolTip(QStringLiteral("テスト再生"));
   test->setStatusTip(QStringLiteral("テスト再生"));
   connect(test, &QToolButton::clicked, this, [this] {
-    if (soundList_->currentRow() >= 0) sounds_.play(soundList_->currentRow());
+    if (soundList_->currentRow() >= 0) sounds_.play(static_cast<EventSound>(soundList_->currentRow()));
   });
   grid->addWidget(FieldLabel(page, QStringLiteral("WAVﾌｧｲﾙ"), soundEdit_), 2, 0, 1, 3);
   grid->addWidget(soundEdit_, 3, 0);

@@ -17,9 +17,10 @@
 #include "support/TempDir.h"
 #include "support/ui/GuiActions.h"
 #include "views/ColumnOrder.h"
-#include "views/TLogView.h"
+#include "views/ui/TLogView.h"
 
 using namespace zurozi;
+using namespace zurozi::ui;
 using namespace zurozi::testing;
 
 namespace {
@@ -36,7 +37,7 @@ std::unique_ptr<TLogItem> Qso(const std::string& number, const std::string& freq
 }
 
 // A small place-name list, a log over it, and the marking between them.
-struct Station {
+struct TestStation {
   NullProgress progress;
   FakePrompter prompter;
   FakeWaitBox waitBox;
@@ -44,7 +45,7 @@ struct Station {
   TLog log{progress, prompter};
   PlaceMarks marks{list, progress};
 
-  Station() {
+  TestStation() {
     for (const char* number : {"10", "1001", "100101", "01", "01001", "01001A", "K"}) {
       auto item = std::make_shared<TJccItem>();
       item->SetNumber(number);
@@ -92,7 +93,7 @@ class WkdCfmViewTest : public QObject {
 
  private slots:
   void cardReceivedGrowsTheTableWithoutARecount() {
-    Station s;
+    TestStation s;
     s.marks.Research(s.log);
     TWkdCfmView tally(s.waitBox);
     tally.Recount(s.list);
@@ -111,7 +112,7 @@ class WkdCfmViewTest : public QObject {
     QCOMPARE(int(tally.Tally().Count(ward, cw, true, slot7MHz)), 1);
     QCOMPARE(int(tally.Tally().Count(ward, 0, true, 15)), 1);  // the "  ALL" row as well
     QCOMPARE(s.waitBox.texts.size(), recounts);                // no recount happened
-    QCOMPARE(Station::Tables(tally.Tally()), s.RecountedTables());
+    QCOMPARE(TestStation::Tables(tally.Tally()), s.RecountedTables());
 
     // Clearing the card leaves the marks (until the next research).
     QVERIFY(logView.ToggleFlag(QslReceived));
@@ -119,7 +120,7 @@ class WkdCfmViewTest : public QObject {
   }
 
   void researchRebuildsWhatARecountGives() {
-    Station s;
+    TestStation s;
     TWkdCfmView tally(s.waitBox);
     QVERIFY(ShowOnScreen(tally, {700, 400}));
     tally.Recount(s.list);  // nothing marked yet
@@ -131,12 +132,12 @@ class WkdCfmViewTest : public QObject {
     marks.Research(s.log);
     QVERIFY(progress.minimisedDuringWork);
     QVERIFY(!tally.isMinimized());
-    QCOMPARE(Station::Tables(tally.Tally()), s.RecountedTables());
+    QCOMPARE(TestStation::Tables(tally.Tally()), s.RecountedTables());
     QCOMPARE(int(tally.Tally().Count(0, 0, false, 15)), 1);  // one DX entity worked
   }
 
   void tabsChooseTheModeClass() {
-    Station s;
+    TestStation s;
     s.marks.Research(s.log);
     TWkdCfmView tally(s.waitBox);
     tally.Recount(s.list);
@@ -156,7 +157,7 @@ class WkdCfmViewTest : public QObject {
   }
 
   void rowOrderAndCursorSurviveInTheSettings() {
-    Station s;
+    TestStation s;
     TempDir dir;
     const QString ini = QString::fromStdString(dir / "JA1ZZZ.INI");
     QMdiArea area;
@@ -182,7 +183,7 @@ class WkdCfmViewTest : public QObject {
   }
 
   void sizesAndDraggedRows() {
-    Station s;
+    TestStation s;
     TWkdCfmView tally(s.waitBox);
     tally.TakeFont(QFont(QStringLiteral("IPAGothic"), 11));
     const QFontMetrics metrics(tally.Grid().font());

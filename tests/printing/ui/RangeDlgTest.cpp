@@ -12,6 +12,7 @@
 #include "printing/ui/TRangeDlg.h"
 
 using namespace zurozi;
+using namespace zurozi::ui;
 
 namespace {
 

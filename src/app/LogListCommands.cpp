@@ -1,0 +1,86 @@
+#include "app/LogListCommands.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+#include "app/Main.h"
+#include "app/MainMenu.h"
+#include "app/MenuCommand.h"
+#include "places/PlaceMarks.h"
+#include "views/RecordFlagToggle.h"
+#include "views/ui/TLogView.h"
+
+namespace zurozi::ui {
+
+LogListCommands::LogListCommands(TZurozIin& main) : QObject(&main), main_(main) {
+  main_.SetChildMaker(ChildWindow::LogView, [this] { return MakeLogView(); });
+  AttachCommands();
+}
+
+TLogView* LogListCommands::LogView() const {
+  return qobject_cast<TLogView*>(main_.Child(ChildWindow::LogView));
+}
+
+TLogView* LogListCommands::MakeLogView() {
+  if (!main_.Log()) return nullptr;
+  auto* view = new TLogView(*main_.Log(), main_.ColumnOrder(), main_.IniPath());
+  view->TakeFont(main_.font());
+  view->SetMarkQso([this](const TLogItem& r) {
+    if (PlaceMarks* marks = main_.Marks()) marks->MarkQso(r);
+  });
+  connect(view, &TLogView::CurrentRecordChanged, this,
+          [this](TLogItem* record) { main_.SetCurrentItem(record); });
+  connect(view, &QObject::destroyed, this, [this] { main_.SetCurrentItem(nullptr); });
+  connect(view, &TLogView::ColumnOrderChanged, this,
+          [this] { main_.Broadcast(Notice::RecordChanged); });
+  connect(view, &TLogView::PopupRequested, this, [this, view](QPoint at) {
+    main_.MdiArea()->setActiveSubWindow(view->SubWindow());
+    main_.Menu().UpdateEnabling(main_.Menu().RecordPopup());
+    main_.Menu().RecordPopup()->exec(at);
+  });
+  return view;
+}
+
+bool LogListCommands::LogViewActive() const {
+  QMdiSubWindow* active = main_.MdiArea()->activeSubWindow();
+  TLogView* view = LogView();
+  return view && active && active->widget() == view;
+}
+
+bool LogListCommands::RecordViewActive() const { return LogViewActive(); }
+
+void LogListCommands::JumpToNumber() {
+  if (TLogView* view = LogView()) view->JumpToNumber(main_.prompter());
+}
+
+void LogListCommands::JumpToTop() {
+  if (TLogView* view = LogView()) view->JumpToTop();
+}
+
+void LogListCommands::JumpToEnd() {
+  if (TLogView* view = LogView()) view->JumpToEnd();
+}
+
+void LogListCommands::ToggleFlag(int tag) {
+  const std::uint16_t bit = FlagBitOfTag(tag);
+  if (!RecordViewActive() || bit == 0) return;
+  main_.GetStation().UpdateModeLists();
+  if (LogView()->ToggleFlag(bit)) main_.Broadcast(Notice::RecordChanged);
+}
+
+void LogListCommands::AttachCommands() {
+  MainMenu& m = main_.Menu();
+  const auto logListActive = [this] { return LogViewActive(); };
+  const auto recordViewActive = [this] { return RecordViewActive(); };
+  AttachCommand(m, "SearchJump", [this] { JumpToNumber(); }, logListActive);
+  AttachCommand(m, "SearchJumpToTop", [this] { JumpToTop(); }, logListActive);
+  AttachCommand(m, "SearchJumpToEnd", [this] { JumpToEnd(); }, logListActive);
+  for (const char* name : {"QSLReciveOnOff", "QSLSendOnOFF", "DataDelete", "PopupRecive",
+                           "PopupSend", "PopupDelete"}) {
+    const int tag = MainMenu::TagOf(m.Item(QString::fromLatin1(name)));
+    AttachCommand(m, name, [this, tag] { ToggleFlag(tag); }, recordViewActive);
+  }
+}
+
+}  // namespace zurozi::ui

@@ -1,0 +1,41 @@
+// The log list as a child window of the main window (made on demand, recreated at start when
+// it was open) and the commands on it: the jumps and the flag toggles of the current record.
+// The pattern of every view's feature: make the window, attach the commands to the menus,
+// each enabled only where it applies.
+#pragma once
+
+#include <QObject>
+
+namespace zurozi::ui {
+
+class TLogView;
+class TZurozIin;
+
+class LogListCommands : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit LogListCommands(TZurozIin& main);
+
+  TLogView* LogView() const;
+  bool LogViewActive() const;
+  // The flag commands work on the active record view (the log list; the search result joins
+  // it when it exists).
+  bool RecordViewActive() const;
+
+  // "指定番号へｼﾞｬﾝﾌﾟ", "先頭へｼﾞｬﾝﾌﾟ", "最後へｼﾞｬﾝﾌﾟ": on the log list when it exists.
+  void JumpToNumber();
+  void JumpToTop();
+  void JumpToEnd();
+  // The flag commands by tag (0 card received, 1 card sent, 2 deleted) on the current record
+  // of the active record view; notice 1025 follows.
+  void ToggleFlag(int tag);
+
+ private:
+  TLogView* MakeLogView();
+  void AttachCommands();
+
+  TZurozIin& main_;
+};
+
+}  // namespace zurozi::ui
