@@ -60,7 +60,7 @@ class ScriptedDialogs : public EntryDialogs {
     listAnswers.pop_front();
     return a;
   }
-  // The readings of the entries of the last list shown.
+  // The numbers of the entries of the last list shown.
   std::vector<std::string> LastListNumbers() const {
     std::vector<std::string> out;
     if (!placeLists.empty())

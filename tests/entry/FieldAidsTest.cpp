@@ -14,6 +14,7 @@ using namespace zurozi::testing;
 class FieldAidsTest : public ::testing::Test {
  protected:
   EntryStation st;
+  TLogItem templ;  // what the modal uses edit
   std::unique_ptr<EntryForm> form;
 
   void SetUp() override {
@@ -31,8 +32,6 @@ class FieldAidsTest : public ::testing::Test {
 
   void Open(FormMode mode = FormMode::Entry) {
     form = st.Form(mode);
-    static TLogItem templ;
-    templ = TLogItem();
     form->OpenRecord(mode == FormMode::Entry ? nullptr : &templ);
   }
 
