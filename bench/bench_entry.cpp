@@ -119,7 +119,11 @@ void BM_CallSignExit(benchmark::State& state) {
   World& w = TheWorld();
   EntryForm form(w.context, w.dialogs, w.notices, FormMode::Entry);
   form.OpenRecord(nullptr);
-  const std::string calls[2] = {w.log.Get(500000)->Call, w.log.Get(700000)->Call};
+  auto loggedCall = [&](std::size_t i) {  // a call sign of a record that is not deleted
+    while (w.log.Get(i)->IsDeleted()) ++i;
+    return w.log.Get(i)->Call;
+  };
+  const std::string calls[2] = {loggedCall(500000), loggedCall(700000)};
   int turn = 0;
   for (auto _ : state) {
     form.SetText(FieldCall, calls[turn ^= 1]);
