@@ -169,11 +169,20 @@ TEST_F(EntryFormTest, RegisteringAppendsMarksAndOpensAFreshSheet) {
   form->SetText(FieldFreq, "7.025");
   form->SetMemo("memo");
   form->Cards().Add("c", {"/x.jpg", ""});
+  // Refused first: nothing marked, nothing appended.
+  form->SetText(FieldCross, "KH6");
+  form->SetText(FieldStroke, "3");
+  EXPECT_FALSE(form->Register());
+  EXPECT_EQ(st.log.Count(), 1u);
+  EXPECT_EQ(st.places.FindByNumber("10")->WkdMask[0], 0);
+  EXPECT_EQ(form->Fields()[FieldEndTime], "");
+  form->SetText(FieldCross, "");
   ASSERT_TRUE(form->Register());
 
   ASSERT_EQ(st.log.Count(), 2u);
   const TLogItem& r = *st.log.Get(1);
   EXPECT_EQ(r.Call, "JA1ZZZ");
+  EXPECT_EQ(r.Stroke, "3");
   EXPECT_EQ(r.RecNo, 2);
   EXPECT_FALSE(r.IsNew);
   EXPECT_EQ(r.EndTime, "21:30");  // empty end time filled with now
