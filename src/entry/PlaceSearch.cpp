@@ -1,10 +1,10 @@
 #include "entry/PlaceSearch.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "entry/CallSign.h"
 #include "entry/EntryDialogs.h"
+#include "entry/KanaSearchItems.h"
 #include "entry/PlaceSearchKeys.h"
 #include "places/TJccList.h"
 #include "settings/TSettings.h"
@@ -37,27 +37,9 @@ TJccItem* ChooseFrom(EntryContext& context, EntryDialogs& dialogs,
 
 std::vector<TJccItem*> KanaMatches(const TJccList& list, std::string_view kana, int area,
                                    bool townOnly, bool learning) {
-  struct Match {
-    std::string text;  // what the sorted list box sorts by
-    TJccItem* entry;
-  };
-  std::vector<Match> matches;
-  for (std::size_t i = 0; i < list.Count(); ++i) {
-    TJccItem& e = list.Item(i);
-    if (!PlaceInArea(e.Number, area) || !ReadingMatches(e.Reading, kana, townOnly)) continue;
-    std::string text;
-    if (learning) {
-      char rank[16];
-      std::snprintf(rank, sizeof rank, "%8d", static_cast<int>(e.LearnRank));
-      text = rank;
-    }
-    matches.push_back({text + list.SortKey(i), &e});
-  }
-  std::stable_sort(matches.begin(), matches.end(),
-                   [](const Match& a, const Match& b) { return a.text < b.text; });
   std::vector<TJccItem*> out;
-  out.reserve(matches.size());
-  for (const Match& m : matches) out.push_back(m.entry);
+  for (const TJccPair& p : KanaSearchItems(list, kana, area, townOnly, learning))
+    out.push_back(p.Item.get());
   return out;
 }
 
