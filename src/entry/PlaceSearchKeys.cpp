@@ -59,9 +59,7 @@ bool ReadingMatches(std::string_view reading, std::string_view kana, bool townOn
       pos += text::CharLength(reading, pos);
     if (pos != from) return false;  // the last two bytes are not one character
   }
-  for (std::size_t i = from; i + kana.size() <= reading.size(); i += text::CharLength(reading, i))
-    if (reading.compare(i, kana.size(), kana) == 0) return true;
-  return false;
+  return text::FindText(reading, kana, from) != std::string_view::npos;
 }
 
 }  // namespace zurozi

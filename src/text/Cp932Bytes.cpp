@@ -16,6 +16,12 @@ std::string CutBytes(std::string_view s, std::size_t maxBytes) {
   return std::string(s.substr(0, pos));
 }
 
+std::size_t FindText(std::string_view s, std::string_view needle, std::size_t from) {
+  for (std::size_t i = from; i + needle.size() <= s.size(); i += CharLength(s, i))
+    if (s.compare(i, needle.size(), needle) == 0) return i;
+  return std::string_view::npos;
+}
+
 namespace {
 bool SpaceAt(std::string_view s, std::size_t pos, std::size_t& len) {
   if (pos < s.size() && s[pos] == ' ') {

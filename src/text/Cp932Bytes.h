@@ -41,6 +41,14 @@ inline bool EndsInHalfCharacter(std::string_view s) {
 // only the first half of a double-byte character.
 std::string CutBytes(std::string_view s, std::size_t maxBytes);
 
+// The first place, at or after `from` (where a character starts), at which a character of s
+// starts and the text `needle` follows; npos when there is none. Unlike a byte search it never
+// finds the needle inside a double-byte character. An empty needle is found at `from`.
+std::size_t FindText(std::string_view s, std::string_view needle, std::size_t from = 0);
+inline bool ContainsText(std::string_view s, std::string_view needle) {
+  return FindText(s, needle) != std::string_view::npos;
+}
+
 // Removes half-width (20) and full-width (81 40) spaces from the front and the end.
 std::string TrimSpaces(std::string_view s);
 void TrimSpacesInPlace(std::string& s);

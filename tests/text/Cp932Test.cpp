@@ -77,6 +77,16 @@ TEST(Cp932Bytes, TrimSpacesRemovesHalfAndFullWidthSpaces) {
   EXPECT_EQ(TrimSpaces(endsIn40 + " "), endsIn40);
 }
 
+TEST(Cp932Bytes, FindTextStepsOverWholeCharacters) {
+  // "ア" is 83 41: a byte search for "A" would find its second byte.
+  const std::string s = SJ("ア") + "A" + SJ("東京");
+  EXPECT_EQ(FindText(s, "A"), 2u);
+  EXPECT_EQ(FindText(SJ("ア"), "A"), std::string::npos);
+  EXPECT_TRUE(ContainsText(s, SJ("京")));
+  EXPECT_FALSE(ContainsText(s, SJ("大阪")));
+  EXPECT_EQ(FindText(s, ""), 0u);
+}
+
 TEST(Cp932Bytes, KanaKeyFixTurnsKanaBackIntoKeys) {
   EXPECT_EQ(KanaKeyFix(SJ("ﾁﾇｱ")), "a13");
   EXPECT_EQ(KanaKeyFix(SJ("ﾁｬ1ｺﾞｺﾞ")), "a'1b@b@");
