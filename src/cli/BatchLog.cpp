@@ -13,4 +13,8 @@ void BatchLog::Load(const std::string& path) {
     throw ZError(msg::PathText(path) + SJ(" を最後まで読み込めませんでした。"));
 }
 
+std::unique_ptr<LogLock> LockForWriting(const std::string& path, const std::string& command) {
+  return std::make_unique<LogLock>(path, "zurozi-cli " + command);
+}
+
 }  // namespace zurozi::cli

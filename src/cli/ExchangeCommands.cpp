@@ -47,6 +47,7 @@ int Export(const std::vector<std::string>& argsIn) {
   if (!format) throw UsageError("--format is needed");
   const ExportFormat exportFormat = ExportFormatOf(*format);
   ExpectArgs(args, 2);
+  const auto lock = LockForWriting(args[1], "export");
   BatchLog batch(args[0]);
   TLog& log = batch.log;
   int first = 1, last = static_cast<int>(log.Count());
@@ -60,6 +61,7 @@ int Import(const std::vector<std::string>& argsIn) {
   if (!format || (*format != "csv" && *format != "hamlog" && *format != "log"))
     throw UsageError("--format must be csv, hamlog or log");
   ExpectArgs(args, 2);
+  const auto lock = LockForWriting(args[0], "import");
   BatchLog batch;
   LoadOrStart(batch, args[0]);
   TLog& log = batch.log;

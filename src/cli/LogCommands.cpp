@@ -42,8 +42,10 @@ int Dump(const std::vector<std::string>& args) {
 
 int Copy(const std::vector<std::string>& args) {
   ExpectArgs(args, 2);
+  const auto lock = LockForWriting(args[1], "copy");
   BatchLog in(args[0]);
-  return in.log.WriteTo("", args[1], false) ? 0 : 1;
+  in.log.WriteTo("", args[1], false);
+  return 0;
 }
 
 int Gen(const std::vector<std::string>& argsIn) {
@@ -53,10 +55,12 @@ int Gen(const std::vector<std::string>& argsIn) {
   ExpectArgs(args, 2);
   long count = ParseNumber(args[0], "N");
   if (count < 0) throw UsageError("N must not be negative");
+  const auto lock = LockForWriting(args[1], "gen");
   BatchLog out;
   SyntheticLog gen(seed);
   for (long i = 0; i < count; ++i) out.log.Append(gen.Next());
-  return out.log.WriteTo("", args[1], false) ? 0 : 1;
+  out.log.WriteTo("", args[1], false);
+  return 0;
 }
 
 CliCommandRegistration info("info", {"info LOG", "version, record count and deleted count", Info});

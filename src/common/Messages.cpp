@@ -1,5 +1,7 @@
 #include "common/Messages.h"
 
+#include <cstring>
+
 #include "text/Cp932Convert.h"
 
 namespace zurozi::msg {
@@ -23,6 +25,14 @@ std::string CannotOpen(const std::string& path) { return PathText(path) + SJ(" �
 std::string CannotWrite(const std::string& path) { return PathText(path) + SJ(" に書き込めません"); }
 std::string NotADate(const std::string& text) {
   return "'" + text + "'" + SJ(" は正しい日付ではありません");
+}
+
+// strerror speaks the locale's language and encoding; the batch tool and the program both
+// run with a UTF-8 locale.
+std::string SystemReason(int error) { return text::Utf8ToCp932(std::strerror(error)); }
+
+std::string WithReason(const std::string& text, int error) {
+  return text + SJ("（") + SystemReason(error) + SJ("）");
 }
 
 }  // namespace zurozi::msg

@@ -1,5 +1,7 @@
 #include "logstore/TLogItem.h"
 
+#include "common/Messages.h"
+#include "common/ZError.h"
 #include "logstore/RecordText.h"
 #include "logstore/TReader.h"
 #include "logstore/TWriter.h"
@@ -77,7 +79,10 @@ void TLogItem::CopyFrom(const TLogItem& other) {
 
 void TLogItem::ReadFrom(TReader& r, int version) {
   char mark[2];
-  r.Read(mark, 2);  // the constant record mark 02 04, not checked
+  r.Read(mark, 2);
+  // A record that does not start with its mark is not where the reading thinks it is (a
+  // changed length byte before it, say): reading on would take texts for other fields.
+  if (std::string_view(mark, 2) != kRecordMark) throw ZError(msg::InvalidStreamFormat());
   for (TextMember m : kBaseTexts) this->*m = r.ReadStr();
   QslRoute = r.ReadWord();
   QslFlags = r.ReadWord();
@@ -105,8 +110,7 @@ void TLogItem::ReadFrom(TReader& r, int version) {
 }
 
 void TLogItem::WriteBaseTo(TWriter& w) const {
-  static const char mark[2] = {0x02, 0x04};
-  w.Write(mark, 2);
+  w.Write(kRecordMark.data(), kRecordMark.size());
   for (TextMember m : kBaseTexts) WriteShortText(w, this->*m);
   w.WriteWord(QslRoute);
   w.WriteWord(QslFlags);
