@@ -32,7 +32,11 @@ std::string NotADate(const std::string& text) {
 std::string SystemReason(int error) { return text::Utf8ToCp932(std::strerror(error)); }
 
 std::string WithReason(const std::string& text, int error) {
-  return text + SJ("（") + SystemReason(error) + SJ("）");
+  const std::string& stop = SJ("。");
+  const bool closed = text.size() >= stop.size() &&
+                      text.compare(text.size() - stop.size(), stop.size(), stop) == 0;
+  const std::string body = closed ? text.substr(0, text.size() - stop.size()) : text;
+  return body + SJ("（") + SystemReason(error) + SJ("）") + (closed ? stop : std::string());
 }
 
 }  // namespace zurozi::msg

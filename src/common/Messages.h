@@ -19,7 +19,7 @@ std::string NotADate(const std::string& text);      // "'<text>' は正しい日
 
 // The system's reason for a failure (strerror of errno), in CP932.
 std::string SystemReason(int error);
-// text + "（" + the system's reason + "）"
+// text + "（" + the system's reason + "）", before the text's closing "。" when it has one.
 std::string WithReason(const std::string& text, int error);
 
 // A UTF-8 path in CP932, for messages.
