@@ -19,13 +19,13 @@ FileIdentity FromStat(const struct stat& st) {
 
 FileIdentity FileIdentity::Of(const std::string& path) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
   return FromStat(st);
 }
 
 FileIdentity FileIdentity::OfOpen(int fd) {
   struct stat st {};
-  if (::fstat(fd, &st) != 0) return {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return {};
   return FromStat(st);
 }
 

@@ -16,7 +16,8 @@ struct FileIdentity {
   std::int64_t modifiedSec = 0;
   std::int64_t modifiedNsec = 0;
 
-  // The file a path names now (links followed); exists is false when there is none.
+  // The file a path names now (links followed); exists is false when there is no regular
+  // file there.
   static FileIdentity Of(const std::string& path);
   // The same for an open file.
   static FileIdentity OfOpen(int fd);

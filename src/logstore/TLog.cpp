@@ -274,7 +274,9 @@ bool TLog::WriteReporting(const std::string& caption, const std::string& path,
 bool TLog::Save(bool withProgress) {
   modified_ = false;
   bool ok;
-  if (diskFile_ && FileIdentity::Of(logPath_) != *diskFile_) {
+  // Only a file that is there can be written over: a log file that vanished is written anew.
+  const FileIdentity onDisk = FileIdentity::Of(logPath_);
+  if (diskFile_ && onDisk.exists && onDisk != *diskFile_) {
     ok = SaveUnderAnotherName(withProgress);
   } else {
     ok = WriteReporting(SJ("ログデータの保存"), logPath_, withProgress);

@@ -46,7 +46,8 @@ class TLog {
   // operator through the Prompter, nothing is raised, and the result says whether the log is
   // now on disk. A failed save leaves the log marked modified, so that it is tried again.
   // Before writing, the file on disk is compared with the one loaded or last saved (device,
-  // inode, size, modification time; a file that appeared where there was none also counts):
+  // inode, size, modification time; a file that appeared where there was none also counts,
+  // a file that vanished does not: there is nothing to lose, and the log is written anew):
   // when someone else changed it, it is not overwritten; the operator is told and asked for
   // another file name (Cancel: false, the log stays modified in memory; a name: the log is
   // written there, and the next save to LogPath asks again).

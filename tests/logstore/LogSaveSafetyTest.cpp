@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -84,7 +85,9 @@ TEST_F(LogSaveSafetyTest, AFileChangedOnDiskSinceTheLoadIsNotOverwritten) {
   EXPECT_EQ(ReadFile(path), theirs);
 }
 
-TEST_F(LogSaveSafetyTest, AFileThatAppearedWhereThereWasNoneIsNotOverwritten) {
+// A file that appeared where there was none at the load is someone else's; a log file that
+// vanished holds nothing to lose, and the save writes it anew without asking.
+TEST_F(LogSaveSafetyTest, AFileThatAppearedIsKeptAndOneThatVanishedIsWrittenAnew) {
   TLog log(progress, prompter);
   ASSERT_EQ(log.Load(path), TLog::LoadResult::Created);
   const std::string theirs = VersionWord(7) + StoredRecord(7, "JR9OTH", 0);
@@ -92,6 +95,12 @@ TEST_F(LogSaveSafetyTest, AFileThatAppearedWhereThereWasNoneIsNotOverwritten) {
   log.Append(FullRecord("JA1NEW"));
   EXPECT_FALSE(log.Save());
   EXPECT_EQ(ReadFile(path), theirs);
+
+  std::remove(path.c_str());
+  prompter.shown.clear();
+  EXPECT_TRUE(log.Save());
+  EXPECT_TRUE(prompter.shown.empty());
+  EXPECT_EQ(Records(path), 1u);
 }
 
 // An empty log file with a good backup: start, save and back up as at exit. The backup holds
