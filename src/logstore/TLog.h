@@ -32,7 +32,8 @@ class TLog {
 
   // Paths are file-system paths (UTF-8). Reading stops at damage: a file too short to hold
   // its version word (an empty file included), a record that does not start with its mark or
-  // does not end where the next one starts, a value of the wrong kind, or a record cut short.
+  // does not end where the next one starts, a value of the wrong kind, a text holding a NUL
+  // byte (a text that took in the bytes of the records after it), or a record cut short.
   // The operator is told the file, the records read and the byte offset, and unless
   // keepDamagedCopy is false the file as it was is kept as "<file>.damaged". Records marked
   // "skip on load" are left out, and the operator is told how many.

@@ -41,8 +41,15 @@ class LogDamageTest : public ::testing::Test {
 TEST_F(LogDamageTest, ARecordWhoseBoundsDoNotHoldStopsTheReadingAndIsReported) {
   std::vector<std::size_t> starts;
   const std::string good = FiftyRecords(starts);
-  const std::size_t cardRmksTag =
-      good.substr(starts[10], starts[11] - starts[10]).find(std::string("\x06\x04" "card", 6));
+  const std::string record11 = good.substr(starts[10], starts[11] - starts[10]);
+  const std::size_t cardRmksTag = record11.find(std::string("\x06\x04" "card", 6));
+  // The remarks (the last of the 25 raw texts) have their length byte here.
+  std::size_t rmksLength = 2;
+  for (int i = 0; i < 24; ++i) rmksLength += 1 + static_cast<unsigned char>(record11[rmksLength]);
+  // Raised by the size of two records, the remarks take in the rest of their record and the
+  // next two, up to the same place in the second: reading is back in step after them, and
+  // used to give 48 records of 50 without a word.
+  const char twoRecords = static_cast<char>(2 * record11.size());
   struct Case {
     const char* what;
     std::size_t at;          // offset of the changed byte within record 11
@@ -52,6 +59,7 @@ TEST_F(LogDamageTest, ARecordWhoseBoundsDoNotHoldStopsTheReadingAndIsReported) {
   const Case cases[] = {
       // The call's length byte (after the mark and the empty Cross) runs into the next records.
       {"length raised", 3, static_cast<char>(200), 10},
+      {"length raised by two records", rmksLength, twoRecords, 10},
       {"length lowered", 3, 2, 10},
       // A broken mark: record 10 before it cannot be told from one that ran too long.
       {"record mark", 1, 0x05, 9},
@@ -77,6 +85,23 @@ TEST_F(LogDamageTest, ARecordWhoseBoundsDoNotHoldStopsTheReadingAndIsReported) {
     EXPECT_EQ(ReadFile(path + ".damaged"), damaged);
     std::remove((path + ".damaged").c_str());
   }
+}
+
+// A NUL byte that got into a text in memory is written as a blank, so that the reader never
+// takes a saved log for damage.
+TEST_F(LogDamageTest, ANulInATextIsWrittenAsABlank) {
+  TLog log(progress, prompter);
+  auto record = FullRecord(std::string("JA1\0AA", 6));
+  record->Memo = std::string("a\0b", 3);
+  log.Append(std::move(record));
+  log.SetLogPath(path);
+  ASSERT_TRUE(log.Save());
+  TLog back(progress, prompter);
+  ASSERT_EQ(back.Load(path), TLog::LoadResult::Loaded);
+  ASSERT_EQ(back.Count(), 1u);
+  EXPECT_EQ(back.Get(0)->Call, "JA1 AA");
+  EXPECT_EQ(back.Get(0)->Memo, "a b");
+  EXPECT_TRUE(prompter.shown.empty());
 }
 
 // A file too short to hold its version word is a damaged log, not an empty one.
