@@ -67,7 +67,13 @@ LogScan ScanLogFile(FileSource& source,
     return scan;
   }
   TReader reader(source, 1 << 16);
-  const std::uint16_t version = reader.ReadWord();
+  std::uint16_t version = 0;
+  try {
+    version = reader.ReadWord();
+  } catch (const ZError&) {  // the file could not be read where its size says there are bytes
+    scan.damaged = true;
+    return scan;
+  }
   if (version > TLog::kVersion) {
     scan.newerVersion = true;
     return scan;
