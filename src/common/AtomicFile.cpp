@@ -85,13 +85,21 @@ AtomicFile::AtomicFile(std::string target)
   const std::string folder = FolderOf(real_);
   const std::string prefix = TempPrefix(NameOf(real_));
   RemoveStaleTemps(folder, prefix);
-  std::string pattern = folder + "/" + prefix + std::string(kRandomPart, 'X');
-  std::vector<char> buf(pattern.begin(), pattern.end());
-  buf.push_back('\0');
-  fd_ = ::mkostemp(buf.data(), O_CLOEXEC);
-  if (fd_ < 0) throw EFileError(msg::WithReason(msg::CannotCreate(target_), errno));
-  temp_ = buf.data();
-  ::flock(fd_, LOCK_EX);  // in use: no other save takes it for a stale one
+  const std::string pattern = folder + "/" + prefix + std::string(kRandomPart, 'X');
+  // Locked at once: in use, no other save takes it for a leftover. Should another save's
+  // clean-up have taken it in the moment between, it is gone, and another name is made.
+  for (int attempt = 0; fd_ < 0; ++attempt) {
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    const int fd = ::mkostemp(buf.data(), O_CLOEXEC);
+    if (fd < 0) throw EFileError(msg::WithReason(msg::CannotCreate(target_), errno));
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 || attempt >= 8) {
+      fd_ = fd;
+      temp_ = buf.data();
+    } else {
+      ::close(fd);
+    }
+  }
   KeepOwnerAndMode(fd_, real_);
 }
 

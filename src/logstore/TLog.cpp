@@ -1,7 +1,10 @@
 #include "logstore/TLog.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <functional>
@@ -131,7 +134,8 @@ void WriteLogFile(const std::string& path, std::uint16_t version, Progress& prog
 bool KeepAs(const std::string& path, const std::string& copy) {
   const std::string real = FollowLinks(path);
   if (!Exists(real)) return false;
-  // The temporary name is one a later save takes for a leftover of a killed one.
+  // A temporary name, so that a leftover of a killed start reads as one; the next start
+  // removes it first.
   const std::string temp =
       FolderOf(copy) + "/" + AtomicFile::TempPrefix(msg::FileNameOf(copy)) + "hlink0";
   ::unlink(temp.c_str());
@@ -246,6 +250,15 @@ TLog::LoadResult TLog::Load(const std::string& path, bool keepDamagedCopy) {
       return LoadResult::Quit;
     case ReadOutcome::NotOpened:
       break;
+  }
+  // Something is there that cannot be read (a folder, a file without read permission): an
+  // empty log saved over it would lose it, so the program ends instead of offering one.
+  if (Exists(path)) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECTORY);
+    const int error = fd >= 0 ? EISDIR : (::access(path.c_str(), R_OK) == 0 ? EIO : errno);
+    if (fd >= 0) ::close(fd);
+    prompter_.message(MsgType::Error, MsgButtons::Ok, msg::WithReason(msg::CannotOpen(path), error));
+    return LoadResult::Quit;
   }
   // No file: the first save must find none there either.
   diskFile_ = FileIdentity::Of(path);

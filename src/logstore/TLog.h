@@ -36,7 +36,9 @@ class TLog {
   // byte (a text that took in the bytes of the records after it), or a record cut short.
   // The operator is told the file, the records read and the byte offset, and unless
   // keepDamagedCopy is false the file as it was is kept as "<file>.damaged". Records marked
-  // "skip on load" are left out, and the operator is told how many.
+  // "skip on load" are left out, and the operator is told how many. A log file that is there
+  // but cannot be opened (a folder, no read permission) is reported and ends the program
+  // (Quit): offering an empty log would have it saved over the file.
   LoadResult Load(const std::string& path, bool keepDamagedCopy = true);
   // True when the last Load stopped at damage (see MakeStartupCopy); the count of records
   // it left out for their "skip on load" mark.

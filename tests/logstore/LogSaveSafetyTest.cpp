@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -101,6 +103,17 @@ TEST_F(LogSaveSafetyTest, AFileThatAppearedIsKeptAndOneThatVanishedIsWrittenAnew
   EXPECT_TRUE(log.Save());
   EXPECT_TRUE(prompter.shown.empty());
   EXPECT_EQ(Records(path), 1u);
+}
+
+// Something at the log's path that cannot be read is not offered as a new, empty log, which
+// the first save would write over it.
+TEST_F(LogSaveSafetyTest, ALogThatIsThereButCannotBeReadEndsTheStart) {
+  ::mkdir(path.c_str(), 0755);
+  TLog log(progress, prompter);
+  EXPECT_EQ(log.Load(path), TLog::LoadResult::Quit);
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  EXPECT_EQ(prompter.shown[0].type, MsgType::Error);
+  EXPECT_EQ(prompter.ShownUtf8()[0], path + " を開けません（" + std::strerror(EISDIR) + "）。");
 }
 
 // An empty log file with a good backup: start, save and back up as at exit. The backup holds
