@@ -364,6 +364,7 @@ void TLog::Backup(const std::string& folderText) {
   }
   if (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
   const std::string target = folder + "/" + msg::FileNameOf(logPath_);
+  if (CanonicalPath(target) == CanonicalPath(logPath_)) return;  // the log's own folder
   const auto held = CountLogRecords(target);
   if (!MayReplaceBackup(target, held)) return;
   // The backup being replaced becomes the older generation, unless the older generation

@@ -175,6 +175,13 @@ TEST_F(LogSaveSafetyTest, EachBackupKeepsTheOneBeforeAsTheOlderGeneration) {
   }
   EXPECT_TRUE(prompter.shown.empty());
   EXPECT_EQ(Temporaries(backups), 0);
+  // The log's own folder as a backup folder: the log is not written over itself.
+  ASSERT_TRUE(log.Save());
+  log.Backup(dir.path());
+  EXPECT_FALSE(FileExists(OlderBackupPath(path)));
+  log.Append(FullRecord("JA1NEXT"));
+  EXPECT_TRUE(log.Save());
+  EXPECT_TRUE(prompter.shown.empty());
 }
 
 // A log reached through a symbolic link: the saves write the real file, the link stays a
