@@ -7,7 +7,6 @@
 #include <cerrno>
 
 #include <cstdio>
-#include <functional>
 
 #include "common/AtomicFile.h"
 #include "common/DamagedCopy.h"
@@ -60,9 +59,9 @@ struct LogScan {
 // is complete when it reads without error and the next record's mark (or the end of the
 // file) follows right after it; the first record that is not ends the reading as damage.
 // With a progress box, it runs from the version word to the end.
-LogScan ScanLogFile(FileSource& source,
-                    const std::function<void(std::unique_ptr<TLogItem>)>& onRecord,
-                    Progress* progress, const std::string& caption) {
+template <typename OnRecord>
+LogScan ScanLogFile(FileSource& source, OnRecord onRecord, Progress* progress,
+                    const std::string& caption) {
   LogScan scan;
   scan.size = source.Size();
   if (scan.size < 2) {  // no version word: an empty file is a damaged log, not an empty one

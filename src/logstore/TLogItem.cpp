@@ -88,12 +88,19 @@ void WriteText(TWriter& w, const std::string& s) {
     w.WriteString(WithoutNul(s));
 }
 
-std::string Checked(std::string s) {
-  if (s.find(kNul) != std::string::npos) throw ZError(msg::InvalidProperty());
-  return s;
+void CheckText(const std::string& s) {
+  // Most texts are a few bytes long: a plain loop costs less than a call to memchr.
+  for (char c : s)
+    if (c == kNul) throw ZError(msg::InvalidProperty());
 }
-std::string ReadShortText(TReader& r) { return Checked(r.ReadStr()); }
-std::string ReadText(TReader& r) { return Checked(r.ReadString()); }
+void ReadShortText(TReader& r, std::string& into) {
+  into = r.ReadStr();
+  CheckText(into);
+}
+void ReadText(TReader& r, std::string& into) {
+  into = r.ReadString();
+  CheckText(into);
+}
 }  // namespace
 
 void TLogItem::CopyFrom(const TLogItem& other) {
@@ -113,26 +120,27 @@ void TLogItem::ReadFrom(TReader& r, int version) {
   // A record that does not start with its mark is not where the reading thinks it is (a
   // changed length byte before it, say): reading on would take texts for other fields.
   if (std::string_view(mark, 2) != kRecordMark) throw ZError(msg::InvalidStreamFormat());
-  for (TextMember m : kBaseTexts) this->*m = ReadShortText(r);
+  for (TextMember m : kBaseTexts) ReadShortText(r, this->*m);
   QslRoute = r.ReadWord();
   QslFlags = r.ReadWord();
   QrpFlags = r.ReadWord();
-  MyJCCG = ReadShortText(r);
-  MyStroke = ReadShortText(r);
+  ReadShortText(r, MyJCCG);
+  ReadShortText(r, MyStroke);
   if (version >= 5) {
-    CardRmks = ReadText(r);
-    Memo = ReadText(r);
+    ReadText(r, CardRmks);
+    ReadText(r, Memo);
   }
-  if (version >= 6) CalledBy = ReadText(r);
+  if (version >= 6) ReadText(r, CalledBy);
   if (version >= 7) {
     QslCards.Clear();
     QslCards.SelIndex = r.ReadInteger();
     r.ReadListBegin();
     while (!r.EndOfList()) {
       TQSL_Card card;
-      card.FileName = ReadText(r);
-      card.CardMemo = ReadText(r);
-      std::string name = ReadText(r);
+      ReadText(r, card.FileName);
+      ReadText(r, card.CardMemo);
+      std::string name;
+      ReadText(r, name);
       QslCards.Add(std::move(name), std::move(card));
     }
     r.ReadListEnd();
