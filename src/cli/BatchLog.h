@@ -3,12 +3,14 @@
 // a damaged file behind.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "cli/CliSupport.h"
 #include "common/NullInteraction.h"
 #include "logstore/TLog.h"
 #include "station/Station.h"
+#include "station/LogLock.h"
 
 namespace zurozi::cli {
 
@@ -43,5 +45,10 @@ struct BatchServices {
   // Opens the station's log, which must exist and be read whole; raises ZError otherwise.
   void LoadLogOf(Station& station);
 };
+
+// The lock of a file the command is going to write, held until the returned object goes:
+// take it before the load and keep it past the last save. Raises ZError naming the holder
+// when another program or command writes that file.
+std::unique_ptr<LogLock> LockForWriting(const std::string& path, const std::string& command);
 
 }  // namespace zurozi::cli

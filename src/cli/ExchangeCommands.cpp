@@ -50,6 +50,7 @@ int Export(const std::vector<std::string>& argsIn) {
   ExpectArgs(args, 2);
   RefuseInputAsOutput(args[1], {args[0]});
   RefuseOverwrite(args[1], force);
+  const auto lock = LockForWriting(args[1], "export");
   BatchLog batch(args[0]);
   TLog& log = batch.log;
   int first = 1, last = static_cast<int>(log.Count());
@@ -64,6 +65,7 @@ int Import(const std::vector<std::string>& argsIn) {
     throw UsageError("--format must be csv, hamlog or log");
   ExpectArgs(args, 2);
   RefuseInputAsOutput(args[0], {args[1]});
+  const auto lock = LockForWriting(args[0], "import");
   BatchLog batch;
   LoadOrStart(batch, args[0]);
   TLog& log = batch.log;

@@ -50,9 +50,10 @@ int Copy(const std::vector<std::string>& argsIn) {
   // bytes after the damage.
   RefuseInputAsOutput(args[1], {args[0]});
   RefuseOverwrite(args[1], force);
+  const auto lock = LockForWriting(args[1], "copy");
   BatchLog in(args[0], BatchLog::Damage::Accept);
-  const bool written = in.log.WriteTo("", args[1], false);
-  return written && !in.damaged ? 0 : 1;
+  in.log.WriteTo("", args[1], false);  // raises when the copy cannot be written
+  return in.damaged ? 1 : 0;
 }
 
 int Gen(const std::vector<std::string>& argsIn) {
@@ -64,10 +65,12 @@ int Gen(const std::vector<std::string>& argsIn) {
   long count = ParseNumber(args[0], "N");
   if (count < 0) throw UsageError("N must not be negative");
   RefuseOverwrite(args[1], force);
+  const auto lock = LockForWriting(args[1], "gen");
   BatchLog out;
   SyntheticLog gen(seed);
   for (long i = 0; i < count; ++i) out.log.Append(gen.Next());
-  return out.log.WriteTo("", args[1], false) ? 0 : 1;
+  out.log.WriteTo("", args[1], false);
+  return 0;
 }
 
 CliCommandRegistration info("info", {"info LOG", "version, record count and deleted count", Info});

@@ -37,6 +37,7 @@ int Sort(const std::vector<std::string>& argsIn) {
   const auto by = TakeOption(args, "by");
   if (!by || (*by != "call" && *by != "date")) throw UsageError("--by must be call or date");
   ExpectArgs(args, 1);
+  const auto lock = LockForWriting(args[0], "sort");
   BatchLog batch(args[0]);
   SortLog(batch.log, *by == "call" ? SortOrder::ByCall : SortOrder::ByDate, batch.progress);
   return batch.log.Save(false) ? 0 : 1;

@@ -1,5 +1,7 @@
 #include "common/Messages.h"
 
+#include <cstring>
+
 #include "text/Cp932Convert.h"
 
 namespace zurozi::msg {
@@ -18,6 +20,18 @@ std::string CannotOpen(const std::string& path) { return PathText(path) + SJ(" �
 std::string CannotWrite(const std::string& path) { return PathText(path) + SJ(" に書き込めません"); }
 std::string NotADate(const std::string& text) {
   return "'" + text + "'" + SJ(" は正しい日付ではありません");
+}
+
+// strerror speaks the locale's language and encoding; the batch tool and the program both
+// run with a UTF-8 locale.
+std::string SystemReason(int error) { return text::Utf8ToCp932(std::strerror(error)); }
+
+std::string WithReason(const std::string& text, int error) {
+  const std::string& stop = SJ("。");
+  const bool closed = text.size() >= stop.size() &&
+                      text.compare(text.size() - stop.size(), stop.size(), stop) == 0;
+  const std::string body = closed ? text.substr(0, text.size() - stop.size()) : text;
+  return body + SJ("（") + SystemReason(error) + SJ("）") + (closed ? stop : std::string());
 }
 
 }  // namespace zurozi::msg

@@ -19,6 +19,11 @@ std::string CannotOpen(const std::string& path);    // "<path> を開けませ�
 std::string CannotWrite(const std::string& path);   // "<path> に書き込めません"
 std::string NotADate(const std::string& text);      // "'<text>' は正しい日付ではありません"
 
+// The system's reason for a failure (strerror of errno), in CP932.
+std::string SystemReason(int error);
+// text + "（" + the system's reason + "）", before the text's closing "。" when it has one.
+std::string WithReason(const std::string& text, int error);
+
 // A UTF-8 path in CP932, for messages.
 std::string PathText(const std::string& path);
 // The file name of a path without its folder (the one in common/PathNames).

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/AtomicFile.h"
+#include "common/FileIdentity.h"
 
 namespace zurozi {
 
@@ -33,6 +34,8 @@ class FileSource : public ByteSource {
   void Seek(std::uint64_t pos) override;
   std::uint64_t Position() const override { return pos_; }
   std::uint64_t Size() const override { return size_; }
+  // The file that was opened, as it is now.
+  FileIdentity Identity() const { return FileIdentity::OfOpen(fd_); }
 
  private:
   int fd_ = -1;

@@ -22,28 +22,24 @@ std::string TargetName(ExportFormat format) {
   return {};
 }
 
+// The interactive layer of the exports: a failure is raised by the writers and told to the
+// operator here, once.
 bool Export(const std::vector<const TLogItem*>& records, const std::string& path,
             ExportFormat format, const std::string& source, int progressFirst,
             Progress& progress, Prompter& prompter) {
   const std::string caption = source + SJ(" → ") + TargetName(format);
-  if (format == ExportFormat::OldLog) {
-    try {
-      return WriteOldLog(path, records, progress, prompter, progressFirst, caption);
-    } catch (const EFileError& e) {  // the file could not be created
-      prompter.message(MsgType::Error, MsgButtons::Ok, e.Message());
-      return false;
-    }
-  }
   try {
-    WriteTextFile(path, records, format == ExportFormat::Csv ? TextFormat::Csv : TextFormat::Hamlog,
-                  caption, progressFirst, progress);
+    if (format == ExportFormat::OldLog)
+      WriteOldLog(path, records, progress, progressFirst, caption);
+    else
+      WriteTextFile(path, records,
+                    format == ExportFormat::Csv ? TextFormat::Csv : TextFormat::Hamlog, caption,
+                    progressFirst, progress);
     return true;
-  } catch (const EFileError& e) {
-    prompter.message(MsgType::Error, MsgButtons::Ok, e.Message());
-  } catch (const ZError&) {
-    prompter.message(MsgType::Error, MsgButtons::Ok, msg::SaveFailed());
+  } catch (const ZError& e) {
+    prompter.message(MsgType::Error, MsgButtons::Ok, msg::SaveFailed() + "\r\n" + e.Message());
+    return false;
   }
-  return false;
 }
 
 }  // namespace

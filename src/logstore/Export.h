@@ -1,6 +1,9 @@
 // Writing records to a file for other programs: the old-version log file (version 4, base
 // records), CSV or HAMLOG text. Every export goes through an atomic write: a failed export
-// leaves the previous file whole and no half-written one, and the operator is told.
+// leaves the previous file whole and no half-written one. The writers (WriteTextFile and
+// WriteOldLog of TLog.h) raise ZError naming the file and the system's reason; the exports
+// below are the interactive operations the commands call: they tell the operator through the
+// Prompter and yield whether the file was written, and raise nothing for these failures.
 #pragma once
 
 #include <string>
@@ -28,8 +31,8 @@ bool ExportSearchResults(const std::vector<const TLogItem*>& records, const std:
                          ExportFormat format, Progress& progress, Prompter& prompter);
 
 // One line per record in the text format; caption and the position of the first record
-// for the progress box. Raises EFileError when the file cannot be created and ZError when
-// it cannot be written; the target is then left as it was.
+// for the progress box. Raises ZError (EFileError when the file cannot be created) naming the
+// file and the system's reason; the target is then left as it was.
 void WriteTextFile(const std::string& path, const std::vector<const TLogItem*>& records,
                    TextFormat format, const std::string& caption, int progressFirst,
                    Progress& progress);

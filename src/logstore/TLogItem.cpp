@@ -1,5 +1,9 @@
 #include "logstore/TLogItem.h"
 
+#include <algorithm>
+
+#include "common/Messages.h"
+#include "common/ZError.h"
 #include "logstore/RecordText.h"
 #include "logstore/TReader.h"
 #include "logstore/TWriter.h"
@@ -55,12 +59,47 @@ constexpr TextMember kBaseTexts[25] = {
     &TLogItem::MyRig,  &TLogItem::MyAnt,   &TLogItem::MyQTH,   &TLogItem::MyGrid,
     &TLogItem::Rmks};
 
+// No text of a record holds a NUL byte: no typed or imported character has one, and CP932
+// never uses it inside a character. The reader takes one for a sign that it has lost its
+// track (a changed length byte made a text take in the fields and records after it), so
+// the writer never writes one: a NUL that got into a text in memory is written as a blank.
+constexpr char kNul = '\0';
+
+std::string WithoutNul(std::string_view s) {
+  std::string out(s);
+  std::replace(out.begin(), out.end(), kNul, ' ');
+  return out;
+}
+
 // A raw short string holds at most 255 bytes; the cut never keeps half a character.
 void WriteShortText(TWriter& w, const std::string& s) {
-  if (s.size() <= 255)
-    w.WriteStr(s);
+  const std::string cut = s.size() <= 255 ? std::string() : text::CutBytes(s, 255);
+  const std::string_view text = s.size() <= 255 ? std::string_view(s) : std::string_view(cut);
+  if (text.find(kNul) == std::string_view::npos)
+    w.WriteStr(text);
   else
-    w.WriteStr(text::CutBytes(s, 255));
+    w.WriteStr(WithoutNul(text));
+}
+
+void WriteText(TWriter& w, const std::string& s) {
+  if (s.find(kNul) == std::string::npos)
+    w.WriteString(s);
+  else
+    w.WriteString(WithoutNul(s));
+}
+
+void CheckText(const std::string& s) {
+  // Most texts are a few bytes long: a plain loop costs less than a call to memchr.
+  for (char c : s)
+    if (c == kNul) throw ZError(msg::InvalidProperty());
+}
+void ReadShortText(TReader& r, std::string& into) {
+  into = r.ReadStr();
+  CheckText(into);
+}
+void ReadText(TReader& r, std::string& into) {
+  into = r.ReadString();
+  CheckText(into);
 }
 }  // namespace
 
@@ -77,27 +116,31 @@ void TLogItem::CopyFrom(const TLogItem& other) {
 
 void TLogItem::ReadFrom(TReader& r, int version) {
   char mark[2];
-  r.Read(mark, 2);  // the constant record mark 02 04, not checked
-  for (TextMember m : kBaseTexts) this->*m = r.ReadStr();
+  r.Read(mark, 2);
+  // A record that does not start with its mark is not where the reading thinks it is (a
+  // changed length byte before it, say): reading on would take texts for other fields.
+  if (std::string_view(mark, 2) != kRecordMark) throw ZError(msg::InvalidStreamFormat());
+  for (TextMember m : kBaseTexts) ReadShortText(r, this->*m);
   QslRoute = r.ReadWord();
   QslFlags = r.ReadWord();
   QrpFlags = r.ReadWord();
-  MyJCCG = r.ReadStr();
-  MyStroke = r.ReadStr();
+  ReadShortText(r, MyJCCG);
+  ReadShortText(r, MyStroke);
   if (version >= 5) {
-    CardRmks = r.ReadString();
-    Memo = r.ReadString();
+    ReadText(r, CardRmks);
+    ReadText(r, Memo);
   }
-  if (version >= 6) CalledBy = r.ReadString();
+  if (version >= 6) ReadText(r, CalledBy);
   if (version >= 7) {
     QslCards.Clear();
     QslCards.SelIndex = r.ReadInteger();
     r.ReadListBegin();
     while (!r.EndOfList()) {
       TQSL_Card card;
-      card.FileName = r.ReadString();
-      card.CardMemo = r.ReadString();
-      std::string name = r.ReadString();
+      ReadText(r, card.FileName);
+      ReadText(r, card.CardMemo);
+      std::string name;
+      ReadText(r, name);
       QslCards.Add(std::move(name), std::move(card));
     }
     r.ReadListEnd();
@@ -105,8 +148,7 @@ void TLogItem::ReadFrom(TReader& r, int version) {
 }
 
 void TLogItem::WriteBaseTo(TWriter& w) const {
-  static const char mark[2] = {0x02, 0x04};
-  w.Write(mark, 2);
+  w.Write(kRecordMark.data(), kRecordMark.size());
   for (TextMember m : kBaseTexts) WriteShortText(w, this->*m);
   w.WriteWord(QslRoute);
   w.WriteWord(QslFlags);
@@ -117,15 +159,15 @@ void TLogItem::WriteBaseTo(TWriter& w) const {
 
 void TLogItem::WriteTo(TWriter& w) const {
   WriteBaseTo(w);
-  w.WriteString(CardRmks);
-  w.WriteString(Memo);
-  w.WriteString(CalledBy);
+  WriteText(w, CardRmks);
+  WriteText(w, Memo);
+  WriteText(w, CalledBy);
   w.WriteInteger(QslCards.SelIndex);
   w.WriteListBegin();
   for (const auto& e : QslCards.Entries()) {
-    w.WriteString(e.Card ? e.Card->FileName : std::string());
-    w.WriteString(e.Card ? e.Card->CardMemo : std::string());
-    w.WriteString(e.Name);
+    WriteText(w, e.Card ? e.Card->FileName : std::string());
+    WriteText(w, e.Card ? e.Card->CardMemo : std::string());
+    WriteText(w, e.Name);
   }
   w.WriteListEnd();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zurozi {
@@ -86,7 +87,13 @@ class TLogItem {
 
   void CopyFrom(const TLogItem& other);
 
-  // Reads a stored record of the given file version (0 to 7).
+  // The two bytes every stored record starts with.
+  static constexpr std::string_view kRecordMark{"\x02\x04", 2};
+
+  // Reads a stored record of the given file version (0 to 7). Raises ZError when the bytes
+  // do not hold a record: no record mark where it must be, a value of the wrong kind, a text
+  // holding a NUL byte (which the writer never writes: it writes a NUL in a text as a blank),
+  // or the end of the file inside the record.
   void ReadFrom(TReader& reader, int version);
   // The full record (version 7) and the base record alone (version 4).
   void WriteTo(TWriter& writer) const;

@@ -194,6 +194,12 @@ Tag TReader::NextValue() {
   return static_cast<Tag>(static_cast<std::uint8_t>(buffer_[pos_]));
 }
 
+bool TReader::NextBytesAre(std::string_view bytes) {
+  if (end_ - pos_ < bytes.size()) Fill(bytes.size());
+  return end_ - pos_ >= bytes.size() &&
+         std::memcmp(buffer_.data() + pos_, bytes.data(), bytes.size()) == 0;
+}
+
 bool TReader::EndOfList() { return NextValue() == Tag::Null; }
 
 void TReader::ReadSignature() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "logstore/ByteSource.h"
@@ -31,6 +32,8 @@ class TReader {
   void ReadListEnd();
   bool EndOfList();
   Tag NextValue();
+  // True when the next bytes are these (nothing is consumed); false also when fewer remain.
+  bool NextBytesAre(std::string_view bytes);
   // Raw short string: a length byte, then the bytes.
   std::string ReadStr();
   // Raw bytes.

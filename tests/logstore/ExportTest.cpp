@@ -2,6 +2,8 @@
 // export that cannot write leaves behind.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "ExchangeFixtures.h"
@@ -96,14 +98,16 @@ TEST_F(ExportTest, AFailedExportIsReportedAndLeavesNothingHalfWritten) {
     EXPECT_FALSE(ExportLogRange(log, dir / "no/such/out.csv", format, 1, 4));
     ASSERT_EQ(prompter.shown.size(), 1u);
     EXPECT_EQ(prompter.shown[0].type, MsgType::Error);
-    EXPECT_NE(prompter.ShownUtf8()[0].find("を作成できません"), std::string::npos);
+    EXPECT_NE(prompter.ShownUtf8()[0].find("no/such/out.csv を作成できません（"), std::string::npos);
 
     // The target is a folder: everything is written but cannot be put in its place.
     prompter.shown.clear();
     std::filesystem::create_directories(dir / "taken");
     EXPECT_FALSE(ExportLogRange(log, dir / "taken", format, 1, 4));
     ASSERT_EQ(prompter.shown.size(), 1u);
-    EXPECT_EQ(prompter.ShownUtf8()[0], "ファイルの保存に失敗しました。");
+    // The message names the file and the system's reason.
+    EXPECT_EQ(prompter.ShownUtf8()[0], "ファイルの保存に失敗しました。\r\n" + dir / "taken" +
+                                           " に書き込めません（" + std::strerror(EISDIR) + "）");
     EXPECT_FALSE(progress.visible);
     std::size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) files += entry.is_regular_file();

@@ -2,7 +2,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <unistd.h>
 
@@ -230,16 +232,25 @@ TEST_F(TLogTest, RefusedWritesKeepThePreviousFileAndAreReported) {
   EXPECT_FALSE(saved);
   EXPECT_TRUE(log.Modified());
   EXPECT_FALSE(progress.visible);
-  EXPECT_EQ(prompter.ShownUtf8().back(), "ファイルの保存に失敗しました。");
+  // The message names the file and the system's reason.
+  const std::string told = prompter.ShownUtf8().back();
+  EXPECT_EQ(told.rfind("ファイルの保存に失敗しました。\r\n" + path + " に書き込めません（", 0), 0u)
+      << told;
+  EXPECT_NE(told.find(std::strerror(EFBIG)), std::string::npos) << told;
   EXPECT_EQ(ReadFile(path), before);
   // No temporary file is left beside the log.
   int files = 0;
   for (const auto& e : std::filesystem::directory_iterator(dir.path())) files += e.is_regular_file();
   EXPECT_EQ(files, 1);
 
-  // A file that cannot be created at all raises its error to the caller.
+  // A file that cannot be created at all: the save is an interactive operation, so this
+  // failure too is told and yields false, never raised.
   log.SetLogPath(dir / "no-such-folder/JA1ZZZ.RVK");
-  EXPECT_THROW(log.Save(), EFileError);
+  EXPECT_FALSE(log.Save());
+  EXPECT_NE(prompter.ShownUtf8().back().find("no-such-folder/JA1ZZZ.RVK を作成できません（" +
+                                             std::string(std::strerror(ENOENT))),
+            std::string::npos)
+      << prompter.ShownUtf8().back();
   EXPECT_TRUE(log.Modified());
 }
 
