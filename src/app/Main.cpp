@@ -243,6 +243,7 @@ void TZurozIin::FirstActivation() {
     return;
   }
   station_->SetOwnCall(call);
+  station_->SetWriter(call + " (ZurozI)");
   SetAppTitle(FromSj(call) + QLatin1Char('-') + QString::fromLatin1(kProductName));
   if (!ClaimStation()) return;
 

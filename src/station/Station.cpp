@@ -12,6 +12,7 @@
 #include "places/TJccList.h"
 #include "places/TUserList.h"
 #include "settings/ProfileFile.h"
+#include "station/LogLock.h"
 #include "station/StationFiles.h"
 #include "text/Cp932Convert.h"
 
@@ -23,6 +24,7 @@ Station::Station(StationServices services, std::string startDir, std::string pro
 Station::~Station() = default;
 
 void Station::SetOwnCall(std::string ownCall) {
+  lock_.reset();
   ownCall_ = std::move(ownCall);
   logPath_ = FilePath(".RVK");
 }
@@ -42,6 +44,13 @@ bool Station::Open() {
 
 bool Station::OpenLog(LogOpening how) {
   if (how == LogOpening::MustExist) { FileSource probe(logPath_); }  // raises for a missing file
+  if (!writer_.empty() && !lock_) {
+    const auto lock = [this] { lock_ = std::make_unique<LogLock>(logPath_, writer_); };
+    if (how == LogOpening::MustExist)
+      lock();
+    else if (!ReportErrors(services_.prompter, lock))
+      return false;
+  }
   log_ = std::make_unique<TLog>(services_.progress, services_.prompter);
   const TLog::LoadResult result = log_->Load(logPath_, how == LogOpening::AskToCreate);
   if (result == TLog::LoadResult::Quit) {

@@ -20,6 +20,7 @@
 
 namespace zurozi {
 
+class LogLock;
 class PlaceMarks;
 class ProfileFile;
 class TJccList;
@@ -54,14 +55,18 @@ class Station {
   const std::string& LogPath() const { return logPath_; }
   // The log is "<call sign>.RVK" unless a command names another file.
   void SetLogPath(std::string path) { logPath_ = std::move(path); }
+  // A station that will write its log names its writer (CP932, e.g. "JA1ZZZ (ZurozI)"): the
+  // opening then takes the log's lock first and holds it as long as the station lives, so
+  // that no other program or command writes the log meanwhile. A reader names none.
+  void SetWriter(std::string holder) { writer_ = std::move(holder); }
   std::string IniPath() const { return FilePath(".INI"); }
 
   // The whole opening in the start-up order: the log, the settings, the place-name list, the
   // user list. False when the start must end (the operator was told or asked).
   bool Open();
-  // The log. Interactive: a missing file asks whether to start a new log. MustExist: a missing
-  // file raises ZError instead (the batch tool never creates a log it is to read). False when
-  // the start must end.
+  // The log. Interactive: a missing file asks whether to start a new log, and a log another
+  // writer holds is told. MustExist: a missing file or a held log raises ZError instead (the
+  // batch tool never creates a log it is to read). False when the start must end.
   enum class LogOpening { AskToCreate, MustExist };
   bool OpenLog(LogOpening how = LogOpening::AskToCreate);
   // The settings file, read once into the settings and the column order; raises ZError when
@@ -110,6 +115,8 @@ class Station {
   std::string logPath_;
   TSettings settings_;
   zurozi::ColumnOrder columnOrder_;
+  std::string writer_;
+  std::unique_ptr<LogLock> lock_;
   std::unique_ptr<ProfileFile> ini_;
   std::unique_ptr<TLog> log_;
   std::unique_ptr<TJccList> placeList_;

@@ -65,6 +65,25 @@ TEST_F(StationFixture, AMissingLogAsksAndAnUnreadableSettingsFileEndsTheStart) {
   EXPECT_FALSE(station.HasPlaceList());  // nothing further was opened
 }
 
+TEST_F(StationFixture, ASecondWriterOfTheLogIsRefusedWithTheHoldersName) {
+  WriteLog("JA1ZZZ.RVK", 3);
+  station.SetOwnCall("JA1ZZZ");
+  station.SetWriter("JA1ZZZ (ZurozI)");
+  ASSERT_TRUE(station.Open());
+
+  FakePrompter other;
+  Station second{{progress, other, wait, status, sounds}, dir.path(), std::getenv("ZUROZI_BUILD_DIR")};
+  second.SetOwnCall("JA1ZZZ");
+  second.SetWriter("zurozi-cli import");
+  EXPECT_FALSE(second.Open());
+  ASSERT_EQ(other.shown.size(), 1u);
+  EXPECT_NE(other.ShownUtf8()[0].find("JA1ZZZ (ZurozI)"), std::string::npos);
+
+  Station reader{{progress, other, wait, status, sounds}, dir.path(), std::getenv("ZUROZI_BUILD_DIR")};
+  reader.SetOwnCall("JA1ZZZ");  // no writer: reads without the lock
+  EXPECT_TRUE(reader.OpenLog(Station::LogOpening::MustExist));
+}
+
 TEST_F(StationFixture, TheEndOfARunWritesListsBackupsAndSettings) {
   WriteLog("JA1ZZZ.RVK", 5);
   station.SetOwnCall("JA1ZZZ");
