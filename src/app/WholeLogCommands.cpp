@@ -9,7 +9,7 @@
 namespace zurozi::ui {
 
 WholeLogCommands::WholeLogCommands(TZurozIin& main)
-    : QObject(&main), main_(main), range_(new TRangeDlg(&main)),
+    : QObject(&main), main_(main), range_(new TRangeDlg(main.prompter(), &main)),
       ownFiles_(std::make_unique<QtFileDialogs>(&main)), files_(ownFiles_.get()) {
   connect(range_, &TRangeDlg::HelpRequested, this, [this](int context) { main_.ShowHelp(context); });
   MainMenu& m = main_.Menu();
