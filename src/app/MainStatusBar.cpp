@@ -1,14 +1,36 @@
 #include "app/MainStatusBar.h"
 
-#include <QEvent>
 #include <QLabel>
 
 #include "platform/QtText.h"
 
 namespace zurozi::ui {
 
+namespace {
+
+// The counter panel: as wide as its widest usual text (six digits) or the text on show needs
+// in its font, frame and margins included, and never below the panel's least width. The
+// status bar lays it out again whenever the font changes.
+class CounterPanel : public QLabel {
+ public:
+  explicit CounterPanel(QWidget* parent) : QLabel(parent) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+  }
+  QSize sizeHint() const override {
+    QSize hint = QLabel::sizeHint();  // for the text on show
+    const QFontMetrics metrics = fontMetrics();
+    const int widest = metrics.horizontalAdvance(QStringLiteral("ｶｰﾄﾞ未発行:999999件"));
+    const int shown = metrics.horizontalAdvance(text());
+    hint.setWidth(std::max(MainStatusBar::kCounterWidth, hint.width() + std::max(0, widest - shown)));
+    return hint;
+  }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
+}  // namespace
+
 MainStatusBar::MainStatusBar(QWidget* parent)
-    : QStatusBar(parent), counter_(new QLabel(this)), hint_(new QLabel(this)) {
+    : QStatusBar(parent), counter_(new CounterPanel(this)), hint_(new QLabel(this)) {
   setSizeGripEnabled(true);
   counter_->setObjectName(QStringLiteral("CardCounter"));
   counter_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -19,30 +41,10 @@ MainStatusBar::MainStatusBar(QWidget* parent)
   hint_->setFrameShadow(QFrame::Sunken);
   addWidget(counter_);
   addWidget(hint_, 1);
-  counter_->installEventFilter(this);
-  FitCounter();
 }
 
 void MainStatusBar::ShowCardCounter(int count) {
   counter_->setText(QStringLiteral("ｶｰﾄﾞ未発行:%1件").arg(count, 6));
-  FitCounter();
-}
-
-// The panel holds its widest usual text (six digits) and the text on show, in its font.
-void MainStatusBar::FitCounter() {
-  const QFontMetrics metrics = counter_->fontMetrics();
-  const int text = std::max(metrics.horizontalAdvance(QStringLiteral("ｶｰﾄﾞ未発行:999999件")),
-                            metrics.horizontalAdvance(counter_->text()));
-  // The frame on both sides, the label's margins and a character's room to breathe.
-  const int room = 2 * counter_->frameWidth() + 2 * counter_->margin() +
-                   metrics.horizontalAdvance(QLatin1Char(' '));
-  const int width = std::max(kCounterWidth, text + room);
-  counter_->setFixedWidth(width);
-}
-
-bool MainStatusBar::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == counter_ && event->type() == QEvent::FontChange) FitCounter();
-  return QStatusBar::eventFilter(watched, event);
 }
 
 int MainStatusBar::CounterWidth() const { return counter_->width(); }

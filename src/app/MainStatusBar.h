@@ -35,12 +35,7 @@ class MainStatusBar : public QStatusBar, public StatusPanel {
   void save() override;
   void restore() override;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
-  void FitCounter();
-
   QLabel* counter_;
   QLabel* hint_;
   QString saved_;

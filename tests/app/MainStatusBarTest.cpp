@@ -34,15 +34,16 @@ void MainStatusBarTest::CounterPanelFitsItsTextInTheFont() {
   bar.setFont(font);  // the main window's font reaches its status bar this way
   auto* counter = bar.findChild<QLabel*>(QStringLiteral("CardCounter"));
   QVERIFY(counter);
+  // The whole text fits inside the panel's frame.
+  const int needed = QFontMetrics(font).horizontalAdvance(bar.CounterText());
+  QTRY_VERIFY2(needed <= counter->contentsRect().width(),
+               qPrintable(QStringLiteral("needs %1, has %2").arg(needed)
+                              .arg(counter->contentsRect().width())));
   QVERIFY(bar.CounterWidth() >= MainStatusBar::kCounterWidth);
-  // What the label needs for its text, frame and margins: never more than it has.
-  QVERIFY2(counter->sizeHint().width() <= bar.CounterWidth(),
-           qPrintable(QStringLiteral("needs %1, has %2").arg(counter->sizeHint().width())
-                          .arg(bar.CounterWidth())));
-  // A smaller font gives the room back down to the least width.
+  // A smaller font gives the room back, down to the least width.
   font.setPointSize(6);
   bar.setFont(font);
-  QCOMPARE(bar.CounterWidth(), MainStatusBar::kCounterWidth);
+  QTRY_COMPARE(bar.CounterWidth(), MainStatusBar::kCounterWidth);
 }
 
 QTEST_MAIN(MainStatusBarTest)
