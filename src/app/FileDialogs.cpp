@@ -19,18 +19,22 @@ QStringList FileTypes(const char* utf8) {
 }
 
 std::optional<std::string> Run(QWidget* parent, const FileRequest& request, const QStringList& types,
-                               QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(parent, request.title);
+                               QFileDialog::AcceptMode mode, DialogFolder& folder) {
+  QFileDialog dialog(parent, request.title, folder.Start());
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                       : QFileDialog::AnyFile);
+  // Each description names its masks already ("CSVﾌｧｲﾙ (*.CSV)"); Qt would show them again.
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setNameFilters(types);
   if (request.fileType >= 1 && request.fileType <= types.size())
     dialog.selectNameFilter(types[request.fileType - 1]);
   dialog.setDefaultSuffix(request.defaultExt);
   if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().first().toStdString();
+  const QString chosen = dialog.selectedFiles().first();
+  folder.UseFile(chosen);
+  return chosen.toStdString();
 }
 
 }  // namespace
@@ -49,11 +53,11 @@ QStringList FileDialogs::SaveFileTypes() {
 }
 
 std::optional<std::string> QtFileDialogs::Open(const FileRequest& request) {
-  return Run(parent_, request, OpenFileTypes(), QFileDialog::AcceptOpen);
+  return Run(parent_, request, OpenFileTypes(), QFileDialog::AcceptOpen, openFolder_);
 }
 
 std::optional<std::string> QtFileDialogs::Save(const FileRequest& request) {
-  return Run(parent_, request, SaveFileTypes(), QFileDialog::AcceptSave);
+  return Run(parent_, request, SaveFileTypes(), QFileDialog::AcceptSave, saveFolder_);
 }
 
 }  // namespace zurozi::ui

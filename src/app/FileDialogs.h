@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "widgets/DialogFolder.h"
+
 class QWidget;
 
 namespace zurozi::ui {
@@ -29,19 +31,25 @@ class FileDialogs {
   // The save dialog asks before overwriting an existing file.
   virtual std::optional<std::string> Save(const FileRequest& request) = 0;
 
-  // The file types, as the dialogs show them, in their fixed order.
+  // The file types in their fixed order, each "description (masks)"; the dialogs show the
+  // description alone, which already names its masks.
   static QStringList OpenFileTypes();
   static QStringList SaveFileTypes();
 };
 
+// Qt's file dialogs. The open dialog and the save dialog each start in the station's
+// folder, or in the folder that dialog itself chose last.
 class QtFileDialogs : public FileDialogs {
  public:
-  explicit QtFileDialogs(QWidget* parent) : parent_(parent) {}
+  QtFileDialogs(QWidget* parent, const QString& stationFolder)
+      : parent_(parent), openFolder_(stationFolder), saveFolder_(stationFolder) {}
   std::optional<std::string> Open(const FileRequest& request) override;
   std::optional<std::string> Save(const FileRequest& request) override;
 
  private:
   QWidget* parent_;
+  DialogFolder openFolder_;
+  DialogFolder saveFolder_;
 };
 
 }  // namespace zurozi::ui

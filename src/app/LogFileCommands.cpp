@@ -62,6 +62,12 @@ void LogFileCommands::ImportLog() {
 
 void LogFileCommands::Export(int tag) {
   if (tag != 0 && tag != 2 && tag != 3) return;
+  // An empty log has nothing to export: no range to choose and no empty file.
+  if (s_.log.Count() == 0) {
+    s_.prompter.message(MsgType::Information, MsgButtons::Ok,
+                        SJ("交信記録が1件もないため、出力するデータがありません。"));
+    return;
+  }
   if (!s_.range.Execute(static_cast<int>(s_.log.Count()), ExportHelpContext(tag))) return;
   const int first = s_.range.StartPos->value(), last = s_.range.EndPos->value();
 

@@ -115,6 +115,7 @@ TZurozIin::TZurozIin(ShellContext context, QWidget* parent)
   calculator_ = new TCalcGridDlg(settings.Grid, this);
   options_ = new TOptionsDlg(settings, *sounds_, *calculator_, this);
   options_->SetHelpRequest([this](int context) { ShowHelp(context); });
+  options_->SetStationFolder(context_.startDir);
   connect(options_, &TOptionsDlg::Hidden, this, [this] { Broadcast(Notice::SettingsChanged); });
   connect(options_, &TOptionsDlg::LeftWithAutoSaveOff, this, [this] { autoSaveCount_ = 0; });
   for (const auto& c : kChildSections) children_.push_back({c.section, c.helpContext, {}, {}});
@@ -193,7 +194,16 @@ void TZurozIin::Broadcast(Notice notice) {
 
 void TZurozIin::ShowHelp(int context) {
   if (context == 0) return;  // no context: the request is dropped
-  Help().ShowContext(context);
+  OpenHelp([context](HelpViewer& help) { help.ShowContext(context); });
+}
+
+void TZurozIin::OpenHelp(const std::function<void(HelpViewer&)>& open) {
+  HelpViewer& help = Help();
+  if (!help.HasPages()) {
+    prompter_->message(MsgType::Warning, MsgButtons::Ok, ToSj(help.MissingPagesMessage()));
+    return;
+  }
+  open(help);
 }
 
 bool TZurozIin::event(QEvent* event) {

@@ -104,6 +104,9 @@ class TZurozIin : public QMainWindow {
   void Broadcast(Notice notice);
   // Opens help at a context number; context 0 is dropped.
   void ShowHelp(int context);
+  // Opens the help window with `open` (contents, help on help, a context), or tells the
+  // operator that the help pages are missing.
+  void OpenHelp(const std::function<void(HelpViewer&)>& open);
 
   // The life of the window, public so that tests can drive it step by step.
   void FirstActivation();

@@ -53,8 +53,8 @@ void TZurozIin::ConnectCommands() {
   };
   childCommand("MenuLogView", ChildWindow::LogView);
   childCommand("MenuMemoView", ChildWindow::MemoView);
-  m.SetHandler(QStringLiteral("HelpContents"), [this] { Help().ShowContents(); });
-  m.SetHandler(QStringLiteral("HelpOnHelp"), [this] { Help().ShowHelpOnHelp(); });
+  m.SetHandler(QStringLiteral("HelpContents"), [this] { OpenHelp(&HelpViewer::ShowContents); });
+  m.SetHandler(QStringLiteral("HelpOnHelp"), [this] { OpenHelp(&HelpViewer::ShowHelpOnHelp); });
   m.SetHandler(QStringLiteral("About"), [this] { about_->exec(); });
   m.SetHelpRequest([this](int context) { ShowHelp(context); });
 

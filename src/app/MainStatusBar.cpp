@@ -6,10 +6,33 @@
 
 namespace zurozi::ui {
 
+namespace {
+
+// The counter panel: as wide as its widest usual text (six digits) or the text on show needs
+// in its font, frame and margins included, and never below the panel's least width. The
+// status bar lays it out again whenever the font changes.
+class CounterPanel : public QLabel {
+ public:
+  explicit CounterPanel(QWidget* parent) : QLabel(parent) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+  }
+  QSize sizeHint() const override {
+    QSize hint = QLabel::sizeHint();  // for the text on show
+    const QFontMetrics metrics = fontMetrics();
+    const int widest = metrics.horizontalAdvance(QStringLiteral("ｶｰﾄﾞ未発行:999999件"));
+    const int shown = metrics.horizontalAdvance(text());
+    hint.setWidth(std::max(MainStatusBar::kCounterWidth, hint.width() + std::max(0, widest - shown)));
+    return hint;
+  }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
+}  // namespace
+
 MainStatusBar::MainStatusBar(QWidget* parent)
-    : QStatusBar(parent), counter_(new QLabel(this)), hint_(new QLabel(this)) {
+    : QStatusBar(parent), counter_(new CounterPanel(this)), hint_(new QLabel(this)) {
   setSizeGripEnabled(true);
-  counter_->setFixedWidth(kCounterWidth);
+  counter_->setObjectName(QStringLiteral("CardCounter"));
   counter_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   counter_->setFrameShape(QFrame::Panel);
   counter_->setFrameShadow(QFrame::Sunken);
@@ -23,6 +46,8 @@ MainStatusBar::MainStatusBar(QWidget* parent)
 void MainStatusBar::ShowCardCounter(int count) {
   counter_->setText(QStringLiteral("ｶｰﾄﾞ未発行:%1件").arg(count, 6));
 }
+
+int MainStatusBar::CounterWidth() const { return counter_->width(); }
 
 QString MainStatusBar::CounterText() const { return counter_->text(); }
 QString MainStatusBar::HintText() const { return hint_->text(); }

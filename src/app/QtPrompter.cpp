@@ -10,6 +10,10 @@ namespace zurozi::ui {
 
 namespace {
 
+// The captions the message boxes and the input box share.
+constexpr const char16_t* kOkCaption = u"OK";
+constexpr const char16_t* kCancelCaption = u"ｷｬﾝｾﾙ";
+
 struct ButtonChoice {
   QMessageBox::StandardButton button;
   Answer answer;
@@ -17,8 +21,8 @@ struct ButtonChoice {
 };
 
 std::vector<ButtonChoice> ButtonsOf(MsgButtons buttons) {
-  const ButtonChoice ok{QMessageBox::Ok, Answer::Ok, u"OK"};
-  const ButtonChoice cancel{QMessageBox::Cancel, Answer::Cancel, u"ｷｬﾝｾﾙ"};
+  const ButtonChoice ok{QMessageBox::Ok, Answer::Ok, kOkCaption};
+  const ButtonChoice cancel{QMessageBox::Cancel, Answer::Cancel, kCancelCaption};
   const ButtonChoice yes{QMessageBox::Yes, Answer::Yes, u"はい(&Y)"};
   const ButtonChoice no{QMessageBox::No, Answer::No, u"いいえ(&N)"};
   const ButtonChoice retry{QMessageBox::Retry, Answer::Retry, u"再試行(&R)"};
@@ -34,13 +38,35 @@ std::vector<ButtonChoice> ButtonsOf(MsgButtons buttons) {
   return {ok};
 }
 
+// A line may break between any two Japanese characters and at a blank, so "998 件" or
+// "998件" could end a line after the number. A number keeps what follows it: a blank
+// between a digit and a Japanese character becomes a no-break space, and a digit directly
+// before one is joined to it by a word joiner (which shows nothing).
+QString GlueNumbersToCounters(const QString& text) {
+  const auto isJapanese = [](QChar c) { return c.unicode() >= 0x3000; };
+  QString glued;
+  glued.reserve(text.size() + 8);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    const bool afterDigit = i > 0 && text[i - 1].isDigit();
+    const bool beforeJapanese = i + 1 < text.size() && isJapanese(text[i + 1]);
+    if (c == QLatin1Char(' ') && afterDigit && beforeJapanese) {
+      glued += QChar(0x00A0);
+      continue;
+    }
+    glued += c;
+    if (c.isDigit() && beforeJapanese) glued += QChar(0x2060);
+  }
+  return glued;
+}
+
 }  // namespace
 
 QString QtPrompter::DisplayText(const std::string& cp932) {
   QString text = FromSj(cp932);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return text;
+  return GlueNumbersToCounters(text);
 }
 
 Answer QtPrompter::message(MsgType type, MsgButtons buttons, const std::string& text) {
@@ -82,11 +108,14 @@ Answer QtPrompter::message(MsgType type, MsgButtons buttons, const std::string& 
 
 std::optional<std::string> QtPrompter::input(const std::string& caption,
                                              const std::string& prompt, const std::string& text) {
-  bool ok = false;
-  const QString entered = QInputDialog::getText(parent_, FromSj(caption), FromSj(prompt),
-                                                QLineEdit::Normal, FromSj(text), &ok);
-  if (!ok) return std::nullopt;
-  return ToSj(entered);
+  QInputDialog box(parent_);
+  box.setWindowTitle(FromSj(caption));
+  box.setLabelText(FromSj(prompt));
+  box.setTextValue(FromSj(text));
+  box.setOkButtonText(QString::fromUtf16(kOkCaption));
+  box.setCancelButtonText(QString::fromUtf16(kCancelCaption));
+  if (box.exec() != QDialog::Accepted) return std::nullopt;
+  return ToSj(box.textValue());
 }
 
 }  // namespace zurozi::ui

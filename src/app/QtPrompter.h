@@ -17,7 +17,8 @@ class QtPrompter : public Prompter {
   std::optional<std::string> input(const std::string& caption, const std::string& prompt,
                                    const std::string& text) override;
 
-  // The message's line breaks ("\r\n" or a lone "\r") as Qt shows them.
+  // The message's line breaks ("\r\n" or a lone "\r") as Qt shows them, and its numbers
+  // kept on one line with their counters.
   static QString DisplayText(const std::string& cp932);
 
  private:

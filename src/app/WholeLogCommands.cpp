@@ -4,13 +4,16 @@
 #include "app/Main.h"
 #include "app/MainMenu.h"
 #include "app/MenuCommand.h"
+#include "platform/QtText.h"
 #include "printing/ui/TRangeDlg.h"
 
 namespace zurozi::ui {
 
 WholeLogCommands::WholeLogCommands(TZurozIin& main)
-    : QObject(&main), main_(main), range_(new TRangeDlg(&main)),
-      ownFiles_(std::make_unique<QtFileDialogs>(&main)), files_(ownFiles_.get()) {
+    : QObject(&main), main_(main), range_(new TRangeDlg(main.prompter(), &main)),
+      ownFiles_(std::make_unique<QtFileDialogs>(
+          &main, FromPath(main.GetStation().StartDir()))),
+      files_(ownFiles_.get()) {
   connect(range_, &TRangeDlg::HelpRequested, this, [this](int context) { main_.ShowHelp(context); });
   MainMenu& m = main_.Menu();
   const auto logOpen = [this] { return main_.Log() != nullptr; };

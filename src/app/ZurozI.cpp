@@ -7,10 +7,14 @@
 #include "app/DefaultFont.h"
 #include "app/Main.h"
 #include "app/QtPrompter.h"
+#include "app/QtTranslations.h"
 
 int main(int argc, char** argv) {
   using namespace zurozi::ui;
   QApplication app(argc, argv);
+  // Qt's own dialogs and buttons speak Japanese, as the program does; without the
+  // translations installed they stay in English.
+  InstallQtJapanese(app);
   SetAppTitle(QString::fromLatin1(kProductName));
   TZurozIin window;
   // Every window created from now on takes the main window's face and size, fixed pitch.

@@ -1,9 +1,12 @@
 #include "platform/HelpViewer.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -30,29 +33,67 @@ HelpViewer::HelpViewer(QString helpFolder, QObject* parent)
 
 HelpViewer::~HelpViewer() { delete window_; }
 
-QString HelpViewer::FindHelpFolder(const QString& programFolder) {
-  const QStringList candidates = {
+QStringList HelpViewer::HelpFolderCandidates(const QString& programFolder) {
+  QStringList candidates = {
       programFolder + QStringLiteral("/help"),
       programFolder + QStringLiteral("/../share/zurozi/help"),
       programFolder + QStringLiteral("/../data/help"),
   };
-  for (const QString& c : candidates)
-    if (QFileInfo::exists(c + QLatin1Char('/') + QLatin1String(kContentsPage)))
-      return QDir::cleanPath(c);
-  return QDir::cleanPath(candidates.front());
+#ifdef ZUROZI_SOURCE_HELP_DIR
+  candidates << QString::fromUtf8(ZUROZI_SOURCE_HELP_DIR);
+#endif
+  for (QString& c : candidates) c = QDir::cleanPath(c);
+  return candidates;
 }
 
+QString HelpViewer::FindHelpFolder(const QString& programFolder) {
+  const QStringList candidates = HelpFolderCandidates(programFolder);
+  for (const QString& c : candidates)
+    if (QFileInfo::exists(c + QLatin1Char('/') + QLatin1String(kContentsPage))) return c;
+  return candidates.front();
+}
+
+bool HelpViewer::HasPages() const {
+  return QFileInfo::exists(QDir(folder_).filePath(QLatin1String(kContentsPage)));
+}
+
+QString HelpViewer::MissingPagesMessage() const {
+  return QStringLiteral("ヘルプのページが見つかりません。\n%1 に %2 がありません。\n"
+                        "プログラムと一緒の help フォルダーを、プログラムのあるフォルダーに"
+                        "置いてください。")
+      .arg(QDir::toNativeSeparators(folder_), QLatin1String(kContentsPage));
+}
+
+// The window takes a good part of the screen the operator works on, in its middle; later
+// the operator's own moves and sizes stay.
 void HelpViewer::EnsureWindow() {
   if (window_) return;
   window_ = new QWidget(nullptr, Qt::Window);
   window_->setWindowTitle(QStringLiteral("REZEZA98 ヘルプ"));
-  window_->resize(640, 520);
   auto* layout = new QVBoxLayout(window_);
   layout->setContentsMargins(0, 0, 0, 0);
   browser_ = new QTextBrowser(window_);
   browser_->setOpenLinks(true);
   browser_->setSearchPaths({folder_});
   layout->addWidget(browser_);
+  // Esc, Ctrl+W and Alt+F4 close the window (the last also where no window manager does).
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W),
+        QKeySequence(Qt::ALT | Qt::Key_F4)}) {
+    auto* shortcut = new QShortcut(keys, window_);
+    connect(shortcut, &QShortcut::activated, window_, &QWidget::close);
+  }
+
+  QWidget* active = QApplication::activeWindow();
+  QScreen* screen = active && active->screen() ? active->screen() : QGuiApplication::primaryScreen();
+  QRect frame(0, 0, 640, 520);
+  if (screen) {
+    const QRect area = screen->availableGeometry();
+    frame.setSize(QSize(std::clamp(area.width() * 11 / 20, std::min(640, area.width()), area.width()),
+                        std::clamp(area.height() * 3 / 4, std::min(480, area.height()), area.height())));
+    frame.moveCenter(area.center());
+  }
+  window_->setGeometry(frame);
 }
 
 void HelpViewer::Open(const QUrl& url) {

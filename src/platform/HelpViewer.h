@@ -39,11 +39,22 @@ class HelpViewer : public QObject {
   QUrl CurrentUrl() const;
   QWidget* Window() const;
 
-  // The help folder beside the program: "help" in the program's folder, the installed
-  // share folder, or the checkout's data/help when the program runs from a build folder.
+  // Whether the folder holds the help pages (their contents page); without them nothing
+  // can be shown and the caller tells the operator (MissingPagesMessage).
+  bool HasPages() const;
+  QString Folder() const { return folder_; }
+  // What the operator is told when the pages are missing (UTF-8).
+  QString MissingPagesMessage() const;
+
+  // The help folder of the program, the first that holds the pages of: "help" in the
+  // program's folder (the build copies the pages there), the installed
+  // "<prefix>/share/zurozi/help" beside "<prefix>/bin", the checkout's data/help above a
+  // build folder inside it, and last the data/help of the sources the program was built
+  // from (for a build folder elsewhere). None holding them: the first, which does not exist.
   static QString FindHelpFolder(const QString& programFolder);
 
  private:
+  static QStringList HelpFolderCandidates(const QString& programFolder);
   void Open(const QUrl& url);
   void EnsureWindow();
 

@@ -113,9 +113,15 @@ DrawGrid::DrawGrid(QWidget* parent) : QTableView(parent) {
 }
 
 void DrawGrid::SetGridModel(DrawGridModel* model) {
+  if (model_) disconnect(model_, &QAbstractItemModel::modelReset, this, nullptr);
   model_ = model;
   setModel(model);
   SetRowHeight(rowHeight_);
+  // After a reset the view lays its rows out only later; until then the scroll bars keep the
+  // old row count, and a current cell set at once beyond it could not be scrolled to (the
+  // new rows of an import stayed below the window). The scroll range follows the reset at once.
+  if (model_)
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { updateGeometries(); });
 }
 
 void DrawGrid::SetTextOffset(QPoint offset) {

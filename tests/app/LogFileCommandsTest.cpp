@@ -57,7 +57,7 @@ struct TestStation {
   FakeSoundEvents sounds;
   FakeClock clock;
   FakeFileDialogs files;
-  TRangeDlg range;
+  TRangeDlg range{prompter};
   TLog log{progress, prompter};
   ColumnOrder order;
   TLogView view{log, order};
@@ -174,6 +174,27 @@ class LogFileCommandsTest : public QObject {
     s.commands.Export(3);
     QCOMPARE(s.files.saved.size(), std::size_t(1));
     QCOMPARE(s.sounds.played.size(), std::size_t(1));
+  }
+
+  // An empty log: every export says there is nothing to write and writes no file.
+  void emptyLogExportsNothing() {
+    TestStation s;
+    s.log.Clear();
+    s.files.chosen = s.dir / "out.CSV";
+    bool rangeShown = false;  // a range dialog shown by mistake is closed, not waited for
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &s.range, [&] {
+      if (s.range.isVisible()) rangeShown = true, s.range.reject();
+    });
+    watch.start(20);
+    for (int tag : {0, 2, 3}) s.commands.Export(tag);
+    QVERIFY(!rangeShown);
+    QCOMPARE(s.prompter.ShownUtf8().size(), std::size_t(3));
+    for (const std::string& text : s.prompter.ShownUtf8())
+      QVERIFY(QString::fromStdString(text).contains(QString::fromUtf8("出力するデータがありません")));
+    QVERIFY(s.files.saved.empty());
+    QVERIFY(!FileExists(s.dir / "out.CSV"));
+    QVERIFY(s.sounds.played.empty());
   }
 
   void oldVersionExportWritesW31IntoTheCurrentFolder() {

@@ -25,6 +25,7 @@ class MainMenuTest : public QObject {
   void WindowItemsNeedAChildWindow();
   void ItemsWithoutACommandStayDisabled();
   void F1OnAHighlightedItemOpensItsHelp();
+  void MissingHelpPagesAreReported();
 };
 
 void MainMenuTest::ShortcutsAssignedAtCreation() {
@@ -128,6 +129,20 @@ void MainMenuTest::F1OnAHighlightedItemOpensItsHelp() {
   QCOMPARE(w->Help().CurrentUrl().fragment(), QStringLiteral("ctx10041"));
   search->close();
   w->Help().Close();
+}
+
+void MainMenuTest::MissingHelpPagesAreReported() {
+  ShellHarness h;
+  h.helpFolder = QString::fromStdString(h.Path("nohelp"));
+  auto w = h.MakeWindow("");
+  w->Menu().Item(QStringLiteral("HelpContents"))->trigger();
+  w->ShowHelp(10041);
+  QCOMPARE(h.prompter.shown.size(), std::size_t(2));
+  QCOMPARE(h.prompter.shown[0].type, MsgType::Warning);
+  const QString told = QString::fromStdString(h.prompter.ShownUtf8()[0]);
+  QVERIFY2(told.startsWith(QString::fromUtf8("ヘルプのページが見つかりません。")), qPrintable(told));
+  QVERIFY2(told.contains(h.helpFolder), qPrintable(told));
+  QVERIFY(!w->Help().Window());  // no empty window
 }
 
 QTEST_MAIN(MainMenuTest)

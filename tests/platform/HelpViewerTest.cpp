@@ -1,5 +1,7 @@
 // The help viewer opens the page that carries a context's anchor, the contents for an
 // unknown context, and nothing for context 0.
+#include <QDir>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <filesystem>
@@ -15,6 +17,8 @@ class HelpViewerTest : public QObject {
  private slots:
   void OpensAtTheContextsAnchor();
   void FindsTheHelpFolderBesideTheProgram();
+  void ClosesByKeysAndOpensInTheMiddleOfTheScreen_data();
+  void ClosesByKeysAndOpensInTheMiddleOfTheScreen();
 };
 
 void HelpViewerTest::OpensAtTheContextsAnchor() {
@@ -63,6 +67,50 @@ void HelpViewerTest::FindsTheHelpFolderBesideTheProgram() {
   WriteFile(dir / "build/help/index.html", "x");
   QCOMPARE(ui::HelpViewer::FindHelpFolder(QString::fromStdString(dir / "build")),
            QString::fromStdString(dir / "build/help"));
+  // A build folder outside the checkout: the pages of the sources it was built from.
+  std::filesystem::create_directories(dir / "elsewhere/bin");
+  const QString sources = QString::fromLocal8Bit(qgetenv("ZUROZI_SOURCE_DIR")) + "/data/help";
+  QCOMPARE(ui::HelpViewer::FindHelpFolder(QString::fromStdString(dir / "elsewhere/bin")),
+           QDir::cleanPath(sources));
+  // The installed pages beside bin/.
+  std::filesystem::create_directories(dir / "elsewhere/share/zurozi/help");
+  WriteFile(dir / "elsewhere/share/zurozi/help/index.html", "x");
+  QCOMPARE(ui::HelpViewer::FindHelpFolder(QString::fromStdString(dir / "elsewhere/bin")),
+           QString::fromStdString(dir / "elsewhere/share/zurozi/help"));
+  // A folder without the pages has none to show and says where it looked.
+  ui::HelpViewer empty(QString::fromStdString(dir / "elsewhere/bin"));
+  QVERIFY(!empty.HasPages());
+  QVERIFY(empty.MissingPagesMessage().contains(QString::fromStdString(dir / "elsewhere/bin")));
+}
+
+void HelpViewerTest::ClosesByKeysAndOpensInTheMiddleOfTheScreen_data() {
+  QTest::addColumn<QKeySequence>("keys");
+  QTest::newRow("Esc") << QKeySequence(Qt::Key_Escape);
+  QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+  QTest::newRow("Alt+F4") << QKeySequence(Qt::ALT | Qt::Key_F4);
+}
+
+void HelpViewerTest::ClosesByKeysAndOpensInTheMiddleOfTheScreen() {
+  QFETCH(QKeySequence, keys);
+  TempDir dir;
+  WriteFile(dir / "index.html", "<html><body>contents</body></html>");
+  ui::HelpViewer help(QString::fromStdString(dir.path()));
+  QVERIFY(help.HasPages());
+  help.ShowContents();
+  QWidget* window = help.Window();
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  const QRect screen = window->screen()->availableGeometry();
+  QVERIFY(screen.contains(window->frameGeometry()));
+  QVERIFY(window->width() >= 640 && window->height() >= 480);
+  QVERIFY((window->frameGeometry().center() - screen.center()).manhattanLength() <= 2);
+
+  window->activateWindow();
+  QTest::keySequence(window, keys);
+  QTRY_VERIFY(!window->isVisible());
+  // Shown again, it opens where it was.
+  const QPoint place = window->pos();
+  help.ShowContents();
+  QCOMPARE(window->pos(), place);
 }
 
 QTEST_MAIN(HelpViewerTest)

@@ -8,6 +8,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "common/Interaction.h"
+#include "text/Cp932Convert.h"
 #include "widgets/DialogKeyFilter.h"
 
 namespace zurozi::ui {
@@ -25,7 +27,7 @@ QSpinBox* NumberBox(QWidget* parent, int max) {
 
 }  // namespace
 
-TRangeDlg::TRangeDlg(QWidget* parent) : QDialog(parent) {
+TRangeDlg::TRangeDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), prompter_(prompter) {
   setWindowTitle(U("出力範囲"));
   setToolTip(U("確定: [Shift]+[Enter]  ｷｬﾝｾﾙ: [Esc]"));
 
@@ -81,6 +83,18 @@ bool TRangeDlg::Execute(int recordCount, int helpContext) {
   recordCount_ = recordCount;
   helpContext_ = helpContext;
   return exec() == QDialog::Accepted;
+}
+
+void TRangeDlg::accept() {
+  if (StartPos->value() > EndPos->value()) {
+    prompter_.message(MsgType::Warning, MsgButtons::Ok,
+                      SJ("開始番号が終了番号より後になっています。\r\n"
+                         "開始番号は終了番号以下にしてください。"));
+    StartPos->setFocus(Qt::OtherFocusReason);
+    StartPos->selectAll();
+    return;
+  }
+  QDialog::accept();
 }
 
 void TRangeDlg::ApplyRecordCount() {

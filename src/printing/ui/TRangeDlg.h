@@ -9,13 +9,18 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 
+namespace zurozi {
+class Prompter;
+}  // namespace zurozi
+
 namespace zurozi::ui {
 
 class TRangeDlg : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TRangeDlg(QWidget* parent = nullptr);
+  // The prompter tells the operator why OK is refused.
+  explicit TRangeDlg(Prompter& prompter, QWidget* parent = nullptr);
 
   // Shows the dialog modally over a log of recordCount QSOs; true when closed with OK. The
   // caller reads the controls afterwards.
@@ -39,6 +44,10 @@ class TRangeDlg : public QDialog {
   // The help button: open the help at this context.
   void HelpRequested(int context);
 
+ public slots:
+  // OK: refused, with a message, while the start number lies after the end number.
+  void accept() override;
+
  protected:
   // Takes the log's size: every number's upper bound, the end and the maximum set to it,
   // the start kept within the new bounds.
@@ -51,6 +60,7 @@ class TRangeDlg : public QDialog {
  private:
   void ApplyRecordCount();
 
+  Prompter& prompter_;
   int recordCount_ = 0;
   int helpContext_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -320,18 +321,34 @@ void TOptionsDlg::ShowSelectedSound() {
   loading_ = wasLoading;
 }
 
+void TOptionsDlg::SetStationFolder(const QString& folder) {
+  backupFolder_.SetStationFolder(folder);
+  soundFolder_.SetStationFolder(folder);
+}
+
+// Each chooser opens at the folder or file its field names, or else where it chose last
+// (the station's folder at first), never where another file dialog was last.
 void TOptionsDlg::ChooseBackupFolder(int number) {
   auto* field = findChild<QLineEdit*>(QStringLiteral("Backup%1").arg(number));
-  const QString chosen =
-      QFileDialog::getExistingDirectory(this, QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ先"), field->text());
-  if (!chosen.isEmpty()) field->setText(Trimmed(chosen));
+  const QString named = field->text().trimmed();
+  const QString start = !named.isEmpty() && QFileInfo(named).isDir() ? named : backupFolder_.Start();
+  const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ先"), start);
+  if (chosen.isEmpty()) return;
+  backupFolder_.UseFolder(chosen);
+  field->setText(Trimmed(chosen));
 }
 
 void TOptionsDlg::ChooseSoundFile() {
+  const QString named = soundEdit_->text().trimmed();
+  const QString start = !named.isEmpty() && QFileInfo(named).absoluteDir().exists()
+                            ? named
+                            : soundFolder_.Start();
   const QString chosen = QFileDialog::getOpenFileName(
-      this, QStringLiteral("サウンド"), soundEdit_->text(),
+      this, QStringLiteral("サウンド"), start,
       QStringLiteral("ｻｳﾝﾄﾞ (*.wav *.WAV);;すべてのﾌｧｲﾙ (*)"));
-  if (!chosen.isEmpty()) soundEdit_->setText(Trimmed(chosen));
+  if (chosen.isEmpty()) return;
+  soundFolder_.UseFile(chosen);
+  soundEdit_->setText(Trimmed(chosen));
 }
 
 void TOptionsDlg::OpenCalculator() {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "common/Interaction.h"
+#include "widgets/DialogFolder.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -40,6 +41,8 @@ class TOptionsDlg : public QDialog {
   void LoadControls();
 
   void SetHelpRequest(std::function<void(int)> help) { help_ = std::move(help); }
+  // The station's folder, where the folder and sound choosers first open.
+  void SetStationFolder(const QString& folder);
 
  signals:
   void Hidden();
@@ -69,6 +72,8 @@ class TOptionsDlg : public QDialog {
   SoundEvents& sounds_;
   TCalcGridDlg& calculator_;
   std::function<void(int)> help_;
+  DialogFolder backupFolder_;
+  DialogFolder soundFolder_;
   QTabWidget* pages_ = nullptr;
   QSpinBox* autoSave_ = nullptr;
   QListWidget* soundList_ = nullptr;

@@ -10,9 +10,11 @@
 #include <QTimer>
 
 #include "printing/ui/TRangeDlg.h"
+#include "support/Fakes.h"
 
 using namespace zurozi;
 using namespace zurozi::ui;
+using zurozi::testing::FakePrompter;
 
 namespace {
 
@@ -33,7 +35,8 @@ class RangeDlgTest : public QObject {
 
  private slots:
   void boundsFollowTheLog() {
-    TRangeDlg dialog;
+    FakePrompter prompter;
+    TRangeDlg dialog(prompter);
     QVERIFY(ExecuteWith(dialog, 250, [&] {
       QCOMPARE(dialog.StartPos->maximum(), 250);
       QCOMPARE(dialog.EndPos->maximum(), 250);
@@ -62,7 +65,8 @@ class RangeDlgTest : public QObject {
   }
 
   void enterMovesShiftEnterConfirmsEscCancels() {
-    TRangeDlg dialog;
+    FakePrompter prompter;
+    TRangeDlg dialog(prompter);
     QVERIFY(ExecuteWith(dialog, 50, [&] {
       QTest::keyClick(dialog.StartPos, Qt::Key_Return);
       QCOMPARE(dialog.focusWidget(), dialog.EndPos);
@@ -83,8 +87,30 @@ class RangeDlgTest : public QObject {
     QCOMPARE(dialog.EndPos->value(), 20);
   }
 
+  // A start after the end is refused with a message; the dialog stays open at the start.
+  void startAfterTheEndIsRefused() {
+    FakePrompter prompter;
+    TRangeDlg dialog(prompter);
+    QVERIFY(ExecuteWith(dialog, 100, [&] {
+      dialog.StartPos->setValue(100);
+      dialog.EndPos->setValue(50);
+      QTest::keyClick(dialog.EndPos, Qt::Key_Return, Qt::ShiftModifier);
+      QVERIFY(dialog.isVisible());
+      QCOMPARE(prompter.ShownUtf8().size(), std::size_t(1));
+      QVERIFY(QString::fromStdString(prompter.ShownUtf8()[0]).startsWith(
+          QString::fromUtf8("開始番号が終了番号より後")));
+      QCOMPARE(dialog.focusWidget(), dialog.StartPos);
+      // Equal numbers are one record: accepted.
+      dialog.StartPos->setValue(50);
+      dialog.OkBtn->click();
+    }));
+    QCOMPARE(prompter.shown.size(), std::size_t(1));
+    QCOMPARE(dialog.StartPos->value(), 50);
+  }
+
   void maximumCheckLabelsAndHelp() {
-    TRangeDlg dialog;
+    FakePrompter prompter;
+    TRangeDlg dialog(prompter);
     QSignalSpy help(&dialog, &TRangeDlg::HelpRequested);
     ExecuteWith(dialog, 50, [&] {
       QVERIFY(!dialog.SpinEdit_MaxItems->isEnabled());

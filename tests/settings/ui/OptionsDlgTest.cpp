@@ -2,6 +2,7 @@
 // the live settings; the sound page, the folder fields, the label clicks, the page help and
 // the grid calculator on a double click; hiding tells the child windows.
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,12 +12,14 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <filesystem>
 
 #include "app/Main.h"
 #include "app/MainMenu.h"
 #include "entry/ui/CalcGrid.h"
 #include "settings/TSettings.h"
 #include "settings/ui/OptionsDlg.h"
+#include "support/TempDir.h"
 #include "support/ui/ShellHarness.h"
 #include "text/Cp932Convert.h"
 
@@ -71,6 +74,7 @@ class OptionsDlgTest : public QObject {
   void LabelClickFocusesItsFieldAndPagesHaveTheirHelp();
   void DoubleClickOnTheGridOpensTheCalculator();
   void LeavingWithAutoSaveOffResetsTheCounter();
+  void ChoosersOpenInTheStationOrTheirOwnFolder();
 };
 
 void OptionsDlgTest::CancelPutsEverySettingBack() {
@@ -199,6 +203,43 @@ void OptionsDlgTest::LeavingWithAutoSaveOffResetsTheCounter() {
   w->TimerTick();
   QCOMPARE(int(w->AutoSaveCount()), 0);  // an interval of 0 switches the auto-save off
   w->SetOwnCall("");
+}
+
+// A folder chosen in another file dialog is never where a chooser of the dialog opens.
+void OptionsDlgTest::ChoosersOpenInTheStationOrTheirOwnFolder() {
+  TempDir dir;
+  for (const char* folder : {"b1", "elsewhere"}) std::filesystem::create_directories(dir / folder);
+  const QString station = QString::fromStdString(dir.path());
+  Standalone s;
+  s.dlg.SetStationFolder(station);
+  // Chooses `folder` in the next file dialog and notes where that dialog opened.
+  QString opened;
+  const auto chooseNext = [&opened](const QString& folder) {
+    OnNextModal([&opened, folder](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      QVERIFY(dialog);
+      opened = dialog->directory().absolutePath();
+      if (folder.isEmpty()) return dialog->reject();
+      dialog->selectFile(folder);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+  };
+  chooseNext(QString::fromStdString(dir / "elsewhere"));
+  QFileDialog::getExistingDirectory(nullptr, QString(), station);
+
+  chooseNext(QString::fromStdString(dir / "b1"));
+  Control<QPushButton>(&s.dlg, "BrowseBackup1")->click();
+  QCOMPARE(opened, station);
+  QCOMPARE(Control<QLineEdit>(&s.dlg, "Backup1")->text(), QString::fromStdString(dir / "b1"));
+  // An empty field opens where the backup chooser chose last; the sound chooser, unused,
+  // in the station's folder.
+  chooseNext({});
+  Control<QPushButton>(&s.dlg, "BrowseBackup2")->click();
+  QCOMPARE(opened, QString::fromStdString(dir / "b1"));
+  Control<QLineEdit>(&s.dlg, "SoundEdit")->clear();
+  chooseNext({});
+  Control<QPushButton>(&s.dlg, "BrowseSound")->click();
+  QCOMPARE(opened, station);
 }
 
 QTEST_MAIN(OptionsDlgTest)

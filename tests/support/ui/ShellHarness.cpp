@@ -6,12 +6,15 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "app/QtTranslations.h"
 #include "logstore/SyntheticLog.h"
 #include "logstore/TLog.h"
 
 namespace zurozi::testing {
 
-ShellHarness::ShellHarness() {
+ShellHarness::ShellHarness()
+    : helpFolder(QString::fromLocal8Bit(qgetenv("ZUROZI_SOURCE_DIR")) + "/data/help") {
+  ui::InstallQtJapanese(*QCoreApplication::instance());
   // The program's folder with the master place-name list the build made.
   std::filesystem::create_directory(Path("prog"));
   const std::string master = std::string(qgetenv("ZUROZI_BUILD_DIR").constData()) + "/ZurozI.JCD";
@@ -27,7 +30,7 @@ std::unique_ptr<ui::TZurozIin> ShellHarness::MakeWindow(const std::string& ownCa
   context.startDir = QString::fromStdString(dir.path());
   context.instanceScope = QString::fromStdString(dir.path());
   context.programDir = QString::fromStdString(Path("prog"));
-  context.helpFolder = QString::fromLocal8Bit(qgetenv("ZUROZI_SOURCE_DIR")) + "/data/help";
+  context.helpFolder = helpFolder;
   auto window = std::make_unique<ui::TZurozIin>(context);
   window->SetOwnCall(ownCall);
   return window;

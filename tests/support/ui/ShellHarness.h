@@ -1,5 +1,6 @@
 // A main window run for a test: the operator's answers scripted, the time fixed, the event
-// sounds recorded, and a fresh start folder that also holds the one-copy lock.
+// sounds recorded, a fresh start folder that also holds the one-copy lock, and Qt's own
+// texts in Japanese as the program has them.
 #pragma once
 
 #include <QString>
@@ -24,6 +25,8 @@ class ShellHarness {
   FakeClock clock;
   FakeSoundEvents sounds;
   TempDir dir;
+  // The help pages the windows made from now on show (the checkout's data/help).
+  QString helpFolder;
 
   // A main window over the start folder (a second one for the same folder may be made).
   std::unique_ptr<ui::TZurozIin> MakeWindow(const std::string& ownCall) ;

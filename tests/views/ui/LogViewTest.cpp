@@ -289,6 +289,41 @@ class LogViewTest : public QObject {
     QCOMPARE(fresh->Grid().Row(), 501);
   }
 
+  // Notice 1026 after a sort (same count), an import (more rows, a few or many) or a
+  // removal: the new-entry row is current and on screen, although the list was at its top.
+  void rebuiltListShowsItsLastRow_data() {
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::newRow("sorted") << 500 << 500;
+    QTest::newRow("two imported") << 500 << 502;
+    QTest::newRow("many imported") << 500 << 2000;
+    QTest::newRow("into an empty log") << 0 << 300;
+    QTest::newRow("fewer rows") << 500 << 100;
+  }
+  void rebuiltListShowsItsLastRow() {
+    QFETCH(int, before);
+    QFETCH(int, after);
+    TestStation s(before);
+    TLogView view(s.log, s.order);
+    QVERIFY(ShowOnScreen(view, {600, 300}));
+    view.JumpToTop();
+    QCOMPARE(view.Grid().TopRow(), 1);
+    s.log.Clear();
+    for (int i = 0; i < after; ++i) s.log.Append(Record("JA1B" + std::to_string(i)));
+    QEvent rowsChanged(static_cast<QEvent::Type>(1026));
+    QCoreApplication::sendEvent(&view, &rowsChanged);
+
+    DrawGrid& grid = view.Grid();
+    QCOMPARE(grid.Row(), after + 1);  // the new-entry row
+    QVERIFY2(grid.TopRow() <= grid.Row() && grid.Row() < grid.TopRow() + grid.VisibleRowCount(),
+             qPrintable(QStringLiteral("top %1, %2 rows on screen").arg(grid.TopRow())
+                            .arg(grid.VisibleRowCount())));
+    // Scrolling then keeps the cursor where it is, as it is on screen.
+    grid.verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QTest::qWait(20);
+    QCOMPARE(grid.Row(), after + 1);
+  }
+
   void scrollingKeepsTheCurrentRowOnScreen() {
     TestStation s(500);
     TLogView view(s.log, s.order);
