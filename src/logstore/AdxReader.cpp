@@ -27,7 +27,7 @@ struct AdxReader::Parser {
   AdifRecord* record = nullptr;  // the record being filled
   int depth = 0;                 // of the element open now
   int recordDepth = 0;           // of the RECORD open now, 0 outside one
-  std::string* value = nullptr;  // the field being read, nullptr for one not kept
+  std::string* value = nullptr;  // the field open now, nullptr for one not kept
   bool refusedDoctype = false;
 
   ~Parser() { XML_ParserFree(xml); }
@@ -37,16 +37,15 @@ struct AdxReader::Parser {
     ++p.depth;
     if (p.recordDepth == 0) {
       if (SameUpper(name, "RECORD")) p.recordDepth = p.depth;
-      return;
+    } else if (p.depth == p.recordDepth + 1) {
+      const auto field = FieldNamed(name);
+      p.value = field ? &p.record->Fresh(field->field, field->intl) : nullptr;
     }
-    p.value = nullptr;
-    if (p.depth != p.recordDepth + 1) return;  // inside a field: not ADX, passed over
-    if (const auto field = FieldNamed(name)) p.value = &p.record->Fresh(field->field, field->intl);
   }
 
   static void End(void* data, const XML_Char*) {
     auto& p = *static_cast<Parser*>(data);
-    if (p.value) {
+    if (p.depth == p.recordDepth + 1 && p.value) {
       *p.value = text::Utf8ToCp932(*p.value);
       p.value = nullptr;
     }
@@ -56,9 +55,10 @@ struct AdxReader::Parser {
     }
   }
 
+  // Text directly inside a field; what an element nested in a field holds is not ADX.
   static void Text(void* data, const XML_Char* s, int len) {
     auto& p = *static_cast<Parser*>(data);
-    if (p.value) p.value->append(s, static_cast<std::size_t>(len));
+    if (p.value && p.depth == p.recordDepth + 1) p.value->append(s, static_cast<std::size_t>(len));
   }
 
   static void Doctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*, int) {
