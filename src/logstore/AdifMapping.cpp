@@ -9,6 +9,7 @@
 #include "logstore/AdifModes.h"
 #include "logstore/DateTimeText.h"
 #include "logstore/RecordText.h"
+#include "text/Cp932Bytes.h"
 #include "text/Cp932Convert.h"
 
 namespace zurozi {
@@ -140,11 +141,13 @@ std::string WorkedCall(const TLogItem& item) {
 }
 
 void SplitWorkedCall(std::string_view worked, TLogItem& item) {
-  std::vector<std::string_view> parts;
+  // Parts are trimmed before they are measured, as the record's fields will be.
+  std::vector<std::string> parts;
   for (std::size_t begin = 0; begin <= worked.size();) {
     std::size_t end = worked.find('/', begin);
     if (end == std::string_view::npos) end = worked.size();
-    if (end > begin) parts.push_back(worked.substr(begin, end - begin));
+    std::string part = text::TrimSpaces(worked.substr(begin, end - begin));
+    if (!part.empty()) parts.push_back(std::move(part));
     begin = end + 1;
   }
   item.Cross.clear();
@@ -259,7 +262,9 @@ std::string AdifToRecord(const AdifRecord& in, TLogItem& out) {
   if (!timeOn.empty() && !ParseAdifTime(timeOn, hour, minute))
     return SJ("TIME_ON '") + timeOn + SJ("' は正しい時刻ではありません");
 
-  SplitWorkedCall(call, out);
+  // Kana typed with the kana lock on become their keys first, as Normalize would turn them,
+  // so that a "/" among them splits the call as the record will hold it.
+  SplitWorkedCall(text::KanaKeyFix(call), out);
   out.Date = FormatDate(y, m, d);
   out.StaTime.clear();
   if (!timeOn.empty()) {

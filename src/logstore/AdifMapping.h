@@ -67,8 +67,8 @@ std::optional<long> UtcStartMinute(const TLogItem& item);
 // CALL as worked: the reciprocal prefix, the call and the portable area joined with "/".
 std::string WorkedCall(const TLogItem& item);
 
-// CALL split back: the longest part is the call, the parts before it the prefix, the parts
-// after it the portable area.
+// CALL split back at its "/": the longest part (the first of equals) is the call, the parts
+// before it the prefix, the parts after it the portable area.
 void SplitWorkedCall(std::string_view worked, TLogItem& item);
 
 }  // namespace zurozi
