@@ -1,6 +1,7 @@
 #include "logstore/AdiReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "common/Messages.h"
@@ -108,26 +109,39 @@ bool AdiReader::ReadTag(Tag& tag) {
   Ensure(kMaxTag);
   const char* p = buffer_.data() + begin_;
   const std::size_t limit = std::min(end_ - begin_, kMaxTag);
-  const void* close = limit > 1 ? std::memchr(p + 1, '>', limit - 1) : nullptr;
+  // One pass to the ">": the colons found on the way; a "<" first means no tag starts here.
+  static constexpr auto kStops = [] {
+    std::array<bool, 256> stops{};
+    stops['>'] = stops['<'] = stops[':'] = true;
+    return stops;
+  }();
+  std::size_t colon1 = 0, colon2 = 0, close = 0;
+  for (std::size_t i = 1; i < limit; ++i) {
+    if (!kStops[static_cast<unsigned char>(p[i])]) continue;
+    if (p[i] == '>') {
+      close = i;
+      break;
+    }
+    if (p[i] == '<') return false;
+    if (!colon1) colon1 = i;
+    else if (!colon2) colon2 = i;
+  }
   if (!close) return false;
-  const std::size_t size = static_cast<std::size_t>(static_cast<const char*>(close) - p) + 1;
-  const std::string_view inside(p + 1, size - 2);
-  if (inside.find('<') != std::string_view::npos) return false;
-  const std::size_t colon = inside.find(':');
-  tag.name = TrimBlanks(inside.substr(0, colon));
+  tag.name = TrimBlanks(std::string_view(p + 1, (colon1 ? colon1 : close) - 1));
   if (tag.name.empty()) return false;
-  tag.hasLength = colon != std::string_view::npos;
+  tag.hasLength = colon1 != 0;
   tag.length = 0;
   if (tag.hasLength) {
-    std::string_view rest = inside.substr(colon + 1);
-    const std::string_view digits = TrimBlanks(rest.substr(0, rest.find(':')));
+    const std::size_t digitsEnd = colon2 ? colon2 : close;
+    const std::string_view digits =
+        TrimBlanks(std::string_view(p + colon1 + 1, digitsEnd - colon1 - 1));
     if (digits.empty() || digits.size() > kMaxLengthDigits) return false;
     for (char c : digits) {
       if (c < '0' || c > '9') return false;
       tag.length = tag.length * 10 + static_cast<std::uint64_t>(c - '0');
     }
   }
-  tag.size = size;
+  tag.size = close + 1;
   return true;
 }
 
@@ -146,11 +160,19 @@ bool AdiReader::Next(AdifRecord& record) {
   record.Clear();
   bool any = false;
   while (true) {
-    // To the next "<".
+    // To the next "<": mostly a blank or a line end away, so a few bytes are looked at
+    // before the search is handed to memchr.
     while (true) {
-      const void* lt = std::memchr(buffer_.data() + begin_, '<', end_ - begin_);
-      if (lt) {
-        begin_ = static_cast<std::size_t>(static_cast<const char*>(lt) - buffer_.data());
+      const char* data = buffer_.data();
+      std::size_t i = begin_;
+      const std::size_t near = std::min(end_, begin_ + 4);
+      while (i < near && data[i] != '<') ++i;
+      if (i == near && i < end_) {
+        const void* lt = std::memchr(data + i, '<', end_ - i);
+        i = lt ? static_cast<std::size_t>(static_cast<const char*>(lt) - data) : end_;
+      }
+      if (i < end_) {
+        begin_ = i;
         break;
       }
       begin_ = end_;
@@ -174,7 +196,7 @@ bool AdiReader::Next(AdifRecord& record) {
       begin_ += tag.size;
       if (inHeader_) {
         record.Clear();
-        any = false;
+              any = false;
         inHeader_ = false;
       }
       continue;

@@ -10,7 +10,7 @@ namespace zurozi {
 
 namespace {
 
-void AppendField(std::string& out, const char* name, std::string_view value) {
+void AppendField(std::string& out, std::string_view name, std::string_view value) {
   out += '<';
   out += name;
   out += ':';

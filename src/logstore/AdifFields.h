@@ -53,9 +53,9 @@ enum class AdifField : std::uint8_t {
 constexpr int kAdifFieldCount = static_cast<int>(AdifField::MyDxcc) + 1;
 
 struct AdifFieldInfo {
-  const char* name;      // upper case, as written
-  const char* intlName;  // the international form, or nullptr
-  bool multiline;        // a MultilineString: CR LF may stand inside its value
+  std::string_view name;      // upper case, as written
+  std::string_view intlName;  // the international form, or empty
+  bool multiline;             // a MultilineString: CR LF may stand inside its value
 };
 
 const AdifFieldInfo& InfoOf(AdifField field);

@@ -31,8 +31,11 @@ std::string AdifImportNotice(const AdifImportReport& r, const std::string& path)
   const std::string file = msg::PathText(msg::FileNameOf(path));
   std::string text;
   if (!r.complete) {
-    text = file + SJ(" の取り込みを途中で中止しました。\r\n") + r.stopReason +
-           SJ("\r\nそれまでに追加した交信は ") + std::to_string(r.added) + SJ(" 件です。");
+    text = (r.stopRecord > 0 ? file + SJ(" の ") + std::to_string(r.stopRecord) +
+                                   SJ(" 件目で取り込みを中止しました。\r\n")
+                             : file + SJ(" を取り込めませんでした。\r\n")) +
+           r.stopReason + SJ("\r\nそれまでに追加した交信は ") + std::to_string(r.added) +
+           SJ(" 件です。");
   } else {
     text = file + SJ(" から ") + std::to_string(r.added) + SJ(" 件の交信を追加しました。");
   }
@@ -85,7 +88,8 @@ AdifImportReport ImportAdifFile(TLog& log, const std::string& path, AdifFormat f
     }
   } catch (const ZError& e) {
     report.complete = false;
-    report.stopReason = SJ("(") + std::to_string(number + 1) + SJ(" 件目) ") + e.Message();
+    report.stopRecord = number + 1;
+    report.stopReason = e.Message();
   }
   shown.reset();
   const bool clean = report.complete && report.skipped == 0;

@@ -29,6 +29,7 @@ struct AdifImportReport {
   };
   std::vector<Skipped> firstSkipped;  // the first few of them, for the message
   bool complete = true;        // false when the file could not be read to its end
+  std::size_t stopRecord = 0;  // the 1-based record it stopped at; 0 when none was read
   std::string stopReason;      // why it stopped (CP932)
 };
 

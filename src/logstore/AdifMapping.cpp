@@ -35,9 +35,10 @@ bool ReadRecordDate(const std::string& date, int& y, int& m, int& d) {
   }
   for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
     if (!IsDigit(t[i])) return false;
-  y = ParseDecimal(t.substr(0, 4));
-  m = ParseDecimal(t.substr(5, 2));
-  d = ParseDecimal(t.substr(8, 2));
+  const auto digit = [&](std::size_t i) { return t[i] - '0'; };
+  y = digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3);
+  m = digit(5) * 10 + digit(6);
+  d = digit(8) * 10 + digit(9);
   return IsValidDate(y, m, d);
 }
 
@@ -48,7 +49,8 @@ bool ReadRecordTime(std::string_view t, int& minutes) {
     return false;
   for (std::size_t i = 0; i < t.size(); ++i)
     if (i != colon && !IsDigit(t[i])) return false;
-  const int h = ParseDecimal(t.substr(0, colon)), m = ParseDecimal(t.substr(colon + 1));
+  const int h = colon == 1 ? t[0] - '0' : (t[0] - '0') * 10 + (t[1] - '0');
+  const int m = (t[colon + 1] - '0') * 10 + (t[colon + 2] - '0');
   if (h > 23 || m > 59) return false;
   minutes = h * 60 + m;
   return true;
@@ -102,25 +104,25 @@ void NoteUnknownMode(const std::string& mode, AdifExportTally& tally) {
 // A DXCC field as a number: "339", "0339".
 bool IsJapanDxcc(const std::string& value) { return ParseDecimal(value) == 339; }
 
-// CR LF, a lone CR and a lone LF all become CR LF, the line break of the log's memo.
-std::string WithCrLf(const std::string& text) {
-  if (text.find_first_of("\r\n") == std::string::npos) return text;
-  std::string out;
-  out.reserve(text.size() + 8);
+// A text field's value; in a multiline field CR LF, a lone CR and a lone LF all become CR
+// LF, the line break of the log's memo.
+void AssignText(std::string& target, const AdifRecord& in, AdifField field) {
+  const std::string& text = in.Get(field);
+  if (!InfoOf(field).multiline || text.find_first_of("\r\n") == std::string::npos) {
+    target = text;
+    return;
+  }
+  target.clear();
+  target.reserve(text.size() + 8);
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c == '\r' || c == '\n') {
-      out += "\r\n";
+      target += "\r\n";
       if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
     } else {
-      out += c;
+      target += c;
     }
   }
-  return out;
-}
-
-std::string TextOf(const AdifRecord& in, AdifField field) {
-  return InfoOf(field).multiline ? WithCrLf(in.Get(field)) : in.Get(field);
 }
 
 }  // namespace
@@ -265,7 +267,13 @@ std::string AdifToRecord(const AdifRecord& in, TLogItem& out) {
   // Kana typed with the kana lock on become their keys first, as Normalize would turn them,
   // so that a "/" among them splits the call as the record will hold it.
   SplitWorkedCall(text::KanaKeyFix(call), out);
-  out.Date = FormatDate(y, m, d);
+  out.Date.clear();  // "yyyy-mm-dd", written directly: this runs once per imported record
+  AppendTwo(out.Date, y / 100);
+  AppendTwo(out.Date, y % 100);
+  out.Date += '-';
+  AppendTwo(out.Date, m);
+  out.Date += '-';
+  AppendTwo(out.Date, d);
   out.StaTime.clear();
   if (!timeOn.empty()) {
     AppendTwo(out.StaTime, hour);
@@ -278,7 +286,7 @@ std::string AdifToRecord(const AdifRecord& in, TLogItem& out) {
     out.EndTime += ':';
     AppendTwo(out.EndTime, minute);
   }
-  out.JstUtc = "U";
+  out.JstUtc.assign(1, 'U');  // (not = "U": g++ 12 at -O3 warns wrongly of overlapping copies)
 
   const std::string& freq = in.Get(AdifField::Freq);
   const AdifBand* band = BandNamed(in.Get(AdifField::Band));
@@ -291,10 +299,10 @@ std::string AdifToRecord(const AdifRecord& in, TLogItem& out) {
   out.HisRst = in.Get(AdifField::RstSent);
   out.MyRst = in.Get(AdifField::RstRcvd);
   out.OutPut = in.Get(AdifField::TxPwr);
-  out.HisName = TextOf(in, AdifField::Name);
-  out.HisQTH = TextOf(in, AdifField::Qth);
+  AssignText(out.HisName, in, AdifField::Name);
+  AssignText(out.HisQTH, in, AdifField::Qth);
   out.Grid = in.Get(AdifField::Gridsquare);
-  out.HisRig = TextOf(in, AdifField::Rig);
+  AssignText(out.HisRig, in, AdifField::Rig);
 
   const bool japan = in.Has(AdifField::Dxcc) ? IsJapanDxcc(in.Get(AdifField::Dxcc))
                                              : WorkedInJapan(out.Cross, out.Call, out.Stroke);
@@ -322,13 +330,13 @@ std::string AdifToRecord(const AdifRecord& in, TLogItem& out) {
   const std::string& received = in.Get(AdifField::QslRcvd);
   if (SameUpper(received, "Y") || SameUpper(received, "V")) out.QslFlags |= QslReceived;
 
-  out.CardRmks = TextOf(in, AdifField::QslMsg);
-  out.Rmks = TextOf(in, AdifField::Comment);
-  out.Memo = TextOf(in, AdifField::Notes);
-  out.MyQTH = TextOf(in, AdifField::MyCity);
+  AssignText(out.CardRmks, in, AdifField::QslMsg);
+  AssignText(out.Rmks, in, AdifField::Comment);
+  AssignText(out.Memo, in, AdifField::Notes);
+  AssignText(out.MyQTH, in, AdifField::MyCity);
   out.MyGrid = in.Get(AdifField::MyGridsquare);
-  out.MyRig = TextOf(in, AdifField::MyRig);
-  out.MyAnt = TextOf(in, AdifField::MyAntenna);
+  AssignText(out.MyRig, in, AdifField::MyRig);
+  AssignText(out.MyAnt, in, AdifField::MyAntenna);
   out.Normalize();
   return {};
 }

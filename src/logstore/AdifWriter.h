@@ -13,6 +13,9 @@ namespace zurozi {
 
 enum class AdifFormat { Adi, Adx };
 
+// The form of a file by its name: ".adx" (either case) is ADX, anything else ADI.
+AdifFormat AdifFormatOfFile(const std::string& path);
+
 class AdifWriter {
  public:
   virtual ~AdifWriter() = default;

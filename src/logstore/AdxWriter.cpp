@@ -20,15 +20,14 @@ void AppendEscaped(std::string& out, std::string_view text) {
   }
 }
 
-void AppendElement(std::string& out, const char* indent, const char* name, std::string_view text) {
-  out += indent;
+void AppendElement(std::string& out, std::string_view name, std::string_view text) {
   out += '<';
   out += name;
   out += '>';
   AppendEscaped(out, text);
   out += "</";
   out += name;
-  out += ">\r\n";
+  out += '>';
 }
 
 // A text an _INTL field can hold: no control characters, except CR and LF in a multiline
@@ -43,38 +42,36 @@ bool IsIntlText(std::string_view text, bool multiline) {
   return true;
 }
 
-constexpr const char* kFieldIndent = "      ";
-
 }  // namespace
 
 void AdxWriter::AppendHeader(std::string& out, const DateTime& createdUtc) const {
-  out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<ADX>\r\n  <HEADER>\r\n";
-  AppendElement(out, "    ", "ADIF_VER", kAdifVersion);
-  AppendElement(out, "    ", "PROGRAMID", kProgramName);
-  AppendElement(out, "    ", "PROGRAMVERSION", kProgramVersion);
-  AppendElement(out, "    ", "CREATED_TIMESTAMP", CreatedTimestamp(createdUtc));
-  out += "  </HEADER>\r\n  <RECORDS>\r\n";
+  out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<ADX>\r\n<HEADER>";
+  AppendElement(out, "ADIF_VER", kAdifVersion);
+  AppendElement(out, "PROGRAMID", kProgramName);
+  AppendElement(out, "PROGRAMVERSION", kProgramVersion);
+  AppendElement(out, "CREATED_TIMESTAMP", CreatedTimestamp(createdUtc));
+  out += "</HEADER>\r\n<RECORDS>\r\n";
 }
 
 void AdxWriter::AppendRecord(std::string& out, const AdifRecord& record,
                              AdifExportTally& tally) const {
-  out += "    <RECORD>\r\n";
+  out += "<RECORD>";
   for (int i = 0; i < kAdifFieldCount; ++i) {
     const auto field = static_cast<AdifField>(i);
     if (!record.HasPlain(field)) continue;
     const AdifFieldInfo& info = InfoOf(field);
     const std::string& value = record.Plain(field);
     if (IsAdifString(value, info.multiline)) {
-      AppendElement(out, kFieldIndent, info.name, value);
-    } else if (info.intlName && IsIntlText(value, info.multiline)) {
-      AppendElement(out, kFieldIndent, info.intlName, text::Cp932ToUtf8(value));
+      AppendElement(out, info.name, value);
+    } else if (!info.intlName.empty() && IsIntlText(value, info.multiline)) {
+      AppendElement(out, info.intlName, text::Cp932ToUtf8(value));
     } else {
-      ++(IsAscii(value) || info.intlName ? tally.badValues : tally.nonAsciiFields);
+      ++(IsAscii(value) || !info.intlName.empty() ? tally.badValues : tally.nonAsciiFields);
     }
   }
-  out += "    </RECORD>\r\n";
+  out += "</RECORD>\r\n";
 }
 
-void AdxWriter::AppendEnd(std::string& out) const { out += "  </RECORDS>\r\n</ADX>\r\n"; }
+void AdxWriter::AppendEnd(std::string& out) const { out += "</RECORDS>\r\n</ADX>\r\n"; }
 
 }  // namespace zurozi

@@ -1,4 +1,4 @@
-// ADX: the XML form of ADIF, in UTF-8. A field whose text is ASCII goes into its plain
+// ADX: the XML form of ADIF, in UTF-8, one record a line. A field whose text is ASCII goes into its plain
 // element; a text in Japanese goes into the field's _INTL element when ADIF has one, and is
 // left out (counted) otherwise. A CR inside a value is written as "&#13;" so that a reader
 // gets the memo's CR LF back rather than the XML line break alone.

@@ -6,8 +6,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "logstore/TLog.h"
 
@@ -21,13 +20,21 @@ class DuplicateIndex {
   // indexed already; false then.
   bool AddIfNew(const TLogItem& item);
 
-  // The text two records share exactly when they are the same QSO.
-  static std::string KeyOf(const TLogItem& item);
+  // True when two records are the same QSO.
+  static bool SameQso(const TLogItem& a, const TLogItem& b);
 
  private:
-  static std::uint64_t Hash(const std::string& key);
-  // Hashes of the keys; a match is confirmed against the record's own key.
-  std::unordered_multimap<std::uint64_t, const TLogItem*> records_;
+  // One open-addressed table of hashes and records, so that a million records cost one
+  // allocation rather than a million.
+  struct Slot {
+    std::uint64_t hash = 0;
+    const TLogItem* item = nullptr;
+  };
+  static std::uint64_t HashOf(const TLogItem& item);
+  void Grow();
+
+  std::vector<Slot> slots_;
+  std::size_t count_ = 0;
 };
 
 }  // namespace zurozi

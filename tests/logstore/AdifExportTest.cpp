@@ -80,7 +80,7 @@ TEST_F(AdifExportTest, SearchResultsInTheirOrder) {
   ASSERT_TRUE(r.fileWritten);
   const std::string file = testing::ReadFile(dir / "r.adx");
   EXPECT_LT(file.find("JA1DDD"), file.find("JA1AAA"));
-  EXPECT_EQ(file.substr(file.size() - 22), "  </RECORDS>\r\n</ADX>\r\n");
+  EXPECT_EQ(file.substr(file.size() - 20), "</RECORDS>\r\n</ADX>\r\n");
   EXPECT_EQ(progress.CaptionsUtf8(), std::vector<std::string>{"検索結果 → ADXファイル"});
   EXPECT_EQ(progress.starts[0].min, 0);
   EXPECT_EQ(progress.starts[0].max, 1);

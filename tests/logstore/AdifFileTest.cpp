@@ -104,6 +104,13 @@ TEST(AdiReaderTest, RecordsAcrossTheBuffersEnd) {
   EXPECT_EQ(reader.Position(), file.size());
 }
 
+TEST(AdifFormatTest, ByTheFilesName) {
+  EXPECT_EQ(AdifFormatOfFile("/logs/JA1ZZZ.ADX"), AdifFormat::Adx);
+  EXPECT_EQ(AdifFormatOfFile("out.adx"), AdifFormat::Adx);
+  EXPECT_EQ(AdifFormatOfFile("out.adi"), AdifFormat::Adi);
+  EXPECT_EQ(AdifFormatOfFile("adx"), AdifFormat::Adi);
+}
+
 TEST(AdiWriterTest, HeaderAndARecord) {
   AdiWriter writer;
   std::string out;
@@ -135,8 +142,8 @@ TEST(AdxWriterTest, JapaneseGoesIntoTheIntlFields) {
   AdifExportTally tally;
   writer.AppendRecord(out, record, tally);
   EXPECT_EQ(out,
-            "    <RECORD>\r\n      <CALL>JA1ABC</CALL>\r\n      <NAME_INTL>山田</NAME_INTL>\r\n"
-            "      <NOTES_INTL>晴れ&#13;\n&lt;&amp;&gt;</NOTES_INTL>\r\n    </RECORD>\r\n");
+            "<RECORD><CALL>JA1ABC</CALL><NAME_INTL>山田</NAME_INTL>"
+            "<NOTES_INTL>晴れ&#13;\n&lt;&amp;&gt;</NOTES_INTL></RECORD>\r\n");
   EXPECT_EQ(tally.nonAsciiFields, 1u);
 
   // Header, records and end read back as they were given.

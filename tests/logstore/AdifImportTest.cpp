@@ -113,7 +113,8 @@ TEST_F(AdifImportTest, ADamagedAdxFileStopsKeepingWhatCameBefore) {
   ASSERT_EQ(prompter.shown.size(), 1u);
   EXPECT_EQ(prompter.shown[0].type, MsgType::Warning);
   const std::string shown = prompter.ShownUtf8()[0];
-  EXPECT_NE(shown.find("in.adx の取り込みを途中で中止しました。\r\n(3 件目) ADX ファイルの 5 行目"),
+  EXPECT_EQ(r.stopRecord, 3u);
+  EXPECT_NE(shown.find("in.adx の 3 件目で取り込みを中止しました。\r\nADX ファイルの 5 行目"),
             std::string::npos) << shown;
   EXPECT_NE(shown.find("それまでに追加した交信は 2 件です。"), std::string::npos);
   EXPECT_EQ(progress.CaptionsUtf8()[0], "ADXファイル → KOTANデータ");
@@ -125,8 +126,8 @@ TEST_F(AdifImportTest, AFileThatCannotBeOpenedIsReported) {
   EXPECT_FALSE(r.complete);
   EXPECT_EQ(log.Count(), 0u);
   ASSERT_EQ(prompter.shown.size(), 1u);
-  EXPECT_NE(prompter.ShownUtf8()[0].find("missing.adi の取り込みを途中で中止しました。"),
-            std::string::npos);
+  EXPECT_EQ(r.stopRecord, 0u);
+  EXPECT_NE(prompter.ShownUtf8()[0].find("missing.adi を取り込めませんでした。"), std::string::npos);
   EXPECT_TRUE(progress.starts.empty());
 }
 

@@ -21,7 +21,7 @@ Fields Exported(const TLogItem& item, AdifExportTally* tallyOut = nullptr) {
   if (RecordToAdif(item, record, tally))
     for (int i = 0; i < kAdifFieldCount; ++i)
       if (record.HasPlain(static_cast<AdifField>(i)))
-        out[InfoOf(static_cast<AdifField>(i)).name] = record.Plain(static_cast<AdifField>(i));
+        out[std::string(InfoOf(static_cast<AdifField>(i)).name)] = record.Plain(static_cast<AdifField>(i));
   if (tallyOut) *tallyOut = tally;
   return out;
 }
