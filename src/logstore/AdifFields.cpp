@@ -1,5 +1,6 @@
 #include "logstore/AdifFields.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace zurozi {
@@ -42,31 +43,61 @@ const AdifFieldInfo kFields[kAdifFieldCount] = {
     {"MY_DXCC", "", false},
 };
 
-constexpr std::size_t kMaxNameLength = 32;
+// A name in upper case packed into three words, zero-padded: the key of the name table.
+// No name this logbook keeps is longer.
+struct NameKey {
+  std::uint64_t w[3] = {0, 0, 0};
+  bool operator==(const NameKey&) const = default;
+};
+constexpr std::size_t kMaxNameLength = sizeof(NameKey::w);
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-// A hash of the length and a few characters, the letters raised when `raise` is set:
-// cheap, and enough to spread the forty-odd names the table holds.
-template <bool raise>
-std::uint32_t HashOf(std::string_view name) {
-  const auto at = [&](std::size_t i) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(raise ? Upper(name[i]) : name[i]));
-  };
-  const std::size_t n = name.size();
-  const std::uint32_t h = static_cast<std::uint32_t>(n) * 0x9E3779B1u ^ at(0) ^ (at(n - 1) << 7) ^
-                          (at(n / 2) << 14) ^ (at(n / 3) << 21);
-  return (h ^ (h >> 16)) * 0x45D9F3Bu >> 8;
+// Up to 8 bytes of a name as a little-endian word, zero-padded, read without looking past
+// the name's end.
+std::uint64_t LoadWord(const char* p, std::size_t n) {
+  std::uint64_t word = 0;
+  if (n >= 8) {
+    std::memcpy(&word, p, 8);
+  } else if (n >= 4) {  // two overlapping halves
+    std::uint32_t head, tail;
+    std::memcpy(&head, p, 4);
+    std::memcpy(&tail, p + n - 4, 4);
+    word = head | static_cast<std::uint64_t>(tail) << (8 * (n - 4));
+  } else {
+    for (std::size_t i = 0; i < n; ++i)
+      word |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+  }
+  return word;
 }
 
-bool HasLowerCase(std::string_view name) {
-  for (char c : name)
-    if (c >= 'a' && c <= 'z') return true;
-  return false;
+// The ASCII lower-case letters of a word raised, eight bytes at once.
+std::uint64_t RaiseWord(std::uint64_t x) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  const std::uint64_t low = x & (0x7F * kOnes);
+  const std::uint64_t fromA = low + (0x80 - 'a') * kOnes;      // high bit: at least 'a'
+  const std::uint64_t pastZ = low + (0x80 - 'z' - 1) * kOnes;  // high bit: past 'z'
+  const std::uint64_t lower = fromA & ~pastZ & ~x & (0x80 * kOnes);
+  return x - (lower >> 2);  // 0x80 >> 2 is the 0x20 between the cases
+}
+
+// False for a name too long to be one of ours.
+bool PackUpper(std::string_view name, NameKey& key) {
+  const std::size_t n = name.size();
+  if (n > kMaxNameLength) return false;
+  for (std::size_t i = 0; i * 8 < n; ++i)
+    key.w[i] = RaiseWord(LoadWord(name.data() + i * 8, std::min<std::size_t>(n - i * 8, 8)));
+  return true;
+}
+
+std::uint32_t HashOf(const NameKey& k) {
+  std::uint64_t h = k.w[0] * 0x9E3779B97F4A7C15ull ^ k.w[1] * 0xC2B2AE3D27D4EB4Full ^
+                    k.w[2] * 0x165667B19E3779F9ull;
+  return static_cast<std::uint32_t>(h >> 40);
 }
 
 // Every plain and international name in an open-addressed table, looked up once per field
-// of a file, so a million-record import does not compare against each name in turn.
+// of a file: one packing of the name and mostly one comparison of three words. The table
+// is a small array of entry numbers over a short list of keys, so that it stays in the
+// cache while an import streams hundreds of megabytes past it.
 class NameTable {
  public:
   NameTable() {
@@ -77,39 +108,33 @@ class NameTable {
   }
 
   std::optional<AdifFieldName> Find(std::string_view name) const {
-    if (name.empty() || name.size() > kMaxNameLength) return std::nullopt;
-    // Files mostly write the names in upper case, as the table holds them: an exact
-    // comparison first, the case folded only for a name that has lower-case letters.
-    for (std::uint32_t i = HashOf<false>(name) & kMask; slots_[i].name; i = (i + 1) & kMask)
-      if (slots_[i].length == name.size() && std::memcmp(slots_[i].name, name.data(), name.size()) == 0)
-        return slots_[i].value;
-    if (!HasLowerCase(name)) return std::nullopt;
-    for (std::uint32_t i = HashOf<true>(name) & kMask; slots_[i].name; i = (i + 1) & kMask)
-      if (slots_[i].length == name.size() && SameUpper(slots_[i].name, name)) return slots_[i].value;
+    NameKey key;
+    if (name.empty() || !PackUpper(name, key)) return std::nullopt;
+    for (std::uint32_t i = HashOf(key) & kMask; slots_[i]; i = (i + 1) & kMask)
+      if (entries_[slots_[i] - 1].key == key) return entries_[slots_[i] - 1].value;
     return std::nullopt;
   }
 
  private:
   static constexpr std::uint32_t kSize = 256, kMask = kSize - 1;
-  struct Slot {
-    const char* name = nullptr;  // points into the field table
-    std::size_t length = 0;
+  static constexpr std::size_t kNames = 2 * kAdifFieldCount;
+  struct Entry {
+    NameKey key;
     AdifFieldName value{};
   };
 
-  static bool SameUpper(const char* upper, std::string_view name) {
-    for (std::size_t i = 0; i < name.size(); ++i)
-      if (upper[i] != Upper(name[i])) return false;
-    return true;
-  }
-
   void Insert(std::string_view name, AdifFieldName value) {
-    std::uint32_t i = HashOf<false>(name) & kMask;
-    while (slots_[i].name) i = (i + 1) & kMask;
-    slots_[i] = {name.data(), name.size(), value};
+    Entry& e = entries_[count_++];
+    PackUpper(name, e.key);
+    e.value = value;
+    std::uint32_t i = HashOf(e.key) & kMask;
+    while (slots_[i]) i = (i + 1) & kMask;
+    slots_[i] = static_cast<std::uint8_t>(count_);
   }
 
-  Slot slots_[kSize];
+  std::uint8_t slots_[kSize] = {};  // 1 + the entry's index; 0 for an empty slot
+  Entry entries_[kNames];
+  std::size_t count_ = 0;
 };
 
 const std::string kEmpty;

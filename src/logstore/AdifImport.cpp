@@ -68,6 +68,20 @@ AdifImportReport ImportAdifFile(TLog& log, const std::string& path, AdifFormat f
                                       source->Size());
   const std::unique_ptr<AdifReader> reader = MakeAdifReader(format, *source);
   DuplicateIndex known(log);
+  // A taken record waits one turn before it is looked up among the known ones, so that its
+  // place in the index is fetched from memory while the next record is read.
+  std::unique_ptr<TLogItem> waiting;
+  std::uint64_t waitingHash = 0;
+  const auto settle = [&] {
+    if (!waiting) return;
+    if (!known.AddIfNew(*waiting, waitingHash)) {
+      ++report.duplicates;
+    } else {
+      log.Append(std::move(waiting));
+      ++report.added;
+    }
+    waiting.reset();
+  };
   AdifRecord record;
   std::size_t number = 0;
   try {
@@ -78,11 +92,11 @@ AdifImportReport ImportAdifFile(TLog& log, const std::string& path, AdifFormat f
                                               : AdifToRecord(record, *item);
       if (!refused.empty()) {
         NoteSkipped(report, number, std::move(refused));
-      } else if (!known.AddIfNew(*item)) {
-        ++report.duplicates;
       } else {
-        log.Append(std::move(item));
-        ++report.added;
+        const std::uint64_t hash = known.Prepare(*item);
+        settle();
+        waiting = std::move(item);
+        waitingHash = hash;
       }
       shown->ReadTo(reader->Position());
     }
@@ -91,6 +105,7 @@ AdifImportReport ImportAdifFile(TLog& log, const std::string& path, AdifFormat f
     report.stopRecord = number + 1;
     report.stopReason = e.Message();
   }
+  settle();
   shown.reset();
   const bool clean = report.complete && report.skipped == 0;
   log.prompter().message(clean ? MsgType::Information : MsgType::Warning, MsgButtons::Ok,

@@ -106,9 +106,14 @@ void DuplicateIndex::Grow() {
   }
 }
 
-bool DuplicateIndex::AddIfNew(const TLogItem& item) {
-  if ((count_ + 1) * 2 > slots_.size()) Grow();
+std::uint64_t DuplicateIndex::Prepare(const TLogItem& item) const {
   const std::uint64_t hash = HashOf(item);
+  if (!slots_.empty()) __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+  return hash;
+}
+
+bool DuplicateIndex::AddIfNew(const TLogItem& item, std::uint64_t hash) {
+  if ((count_ + 1) * 2 > slots_.size()) Grow();
   const std::size_t mask = slots_.size() - 1;
   std::size_t i = hash & mask;
   for (; slots_[i].item; i = (i + 1) & mask)

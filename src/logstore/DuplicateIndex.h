@@ -18,7 +18,13 @@ class DuplicateIndex {
 
   // Indexes a record (which must outlive the index) unless a record of the same QSO is
   // indexed already; false then.
-  bool AddIfNew(const TLogItem& item);
+  bool AddIfNew(const TLogItem& item) { return AddIfNew(item, Prepare(item)); }
+
+  // The same in two steps, for a caller that has other work to do between them: Prepare
+  // gives the record's hash and starts fetching its place in the table, which AddIfNew
+  // then finds in the cache rather than waiting for memory.
+  std::uint64_t Prepare(const TLogItem& item) const;
+  bool AddIfNew(const TLogItem& item, std::uint64_t hash);
 
   // True when two records are the same QSO.
   static bool SameQso(const TLogItem& a, const TLogItem& b);
