@@ -2,6 +2,8 @@
 // damaged files, and what the writers put out.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "common/ZError.h"
 #include "logstore/AdiReader.h"
 #include "logstore/AdiWriter.h"
@@ -102,6 +104,40 @@ TEST(AdiReaderTest, RecordsAcrossTheBuffersEnd) {
   AdiReader reader(source, 700);
   EXPECT_EQ(ReadAll(reader), expected);
   EXPECT_EQ(reader.Position(), file.size());
+}
+
+TEST(AdifFieldsTest, NamesInEitherCaseAndNothingElse) {
+  const std::pair<std::string, std::optional<std::pair<AdifField, bool>>> cases[] = {
+      {"CALL", {{AdifField::Call, false}}},
+      {"call", {{AdifField::Call, false}}},
+      {"my_antenna_intl", {{AdifField::MyAntenna, true}}},  // across the packed words
+      {"Qso_Date_Off", {{AdifField::QsoDateOff, false}}},
+      {"QSL_SENT_VIA", {{AdifField::QslSentVia, false}}},
+      {"NAME_INTL", {{AdifField::Name, true}}},
+      {"CAL", std::nullopt},
+      {"CALLS", std::nullopt},
+      {"C\xC1LL", std::nullopt},  // a byte above ASCII is no letter to fold
+      {"CALL ", std::nullopt},
+      {"APP_LOTW_QSO_TIMESTAMP", std::nullopt},
+      {"MY_ANTENNA_INTL_AND_MORE_THAN_24", std::nullopt},
+      {"", std::nullopt},
+      {std::string("CA\0L", 4), std::nullopt},
+  };
+  for (const auto& [name, expected] : cases) {
+    const auto found = FieldNamed(name);
+    ASSERT_EQ(found.has_value(), expected.has_value()) << name;
+    if (found) {
+      EXPECT_EQ(found->field, expected->first) << name;
+      EXPECT_EQ(found->intl, expected->second) << name;
+    }
+  }
+  for (int i = 0; i < kAdifFieldCount; ++i) {  // every name finds its field
+    const AdifFieldInfo& info = InfoOf(static_cast<AdifField>(i));
+    EXPECT_EQ(FieldNamed(info.name)->field, static_cast<AdifField>(i));
+    if (!info.intlName.empty()) {
+      EXPECT_TRUE(FieldNamed(info.intlName)->intl);
+    }
+  }
 }
 
 TEST(AdifFormatTest, ByTheFilesName) {
