@@ -47,10 +47,6 @@ std::string Count(std::size_t n) { return std::to_string(n); }
 
 }  // namespace
 
-std::string AdifFileName(AdifFormat format) {
-  return format == AdifFormat::Adx ? SJ("ADXファイル") : SJ("ADIFファイル");
-}
-
 std::string AdifExportNotice(const AdifExportTally& t, AdifFormat format) {
   std::string lines;
   if (t.deleted > 0)

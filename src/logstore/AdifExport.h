@@ -22,9 +22,6 @@ struct AdifExportResult {
   AdifExportTally tally;
 };
 
-// "ADIFファイル" (ADI) or "ADXファイル", as the progress captions name the file.
-std::string AdifFileName(AdifFormat format);
-
 // Records first to last of the log (1-based, inclusive, clamped to the log), with the
 // progress box "KOTANデータ → ADIFファイル" over first - 1 to last - 1. The header's
 // CREATED_TIMESTAMP is the clock's UTC time. The file is written atomically: a failed

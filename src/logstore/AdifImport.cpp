@@ -5,7 +5,7 @@
 
 #include "common/Messages.h"
 #include "common/ZError.h"
-#include "logstore/AdifExport.h"
+#include "logstore/AdifFormat.h"
 #include "logstore/AdifMapping.h"
 #include "logstore/AdifReader.h"
 #include "logstore/ByteSource.h"

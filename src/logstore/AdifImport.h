@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "logstore/AdifWriter.h"
+#include "logstore/AdifFormat.h"
 #include "logstore/TLog.h"
 
 namespace zurozi {

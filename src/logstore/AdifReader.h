@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "logstore/AdifFields.h"
-#include "logstore/AdifWriter.h"
+#include "logstore/AdifFormat.h"
 #include "logstore/ByteSource.h"
 
 namespace zurozi {

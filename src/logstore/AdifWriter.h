@@ -7,14 +7,10 @@
 
 #include "common/Clock.h"
 #include "logstore/AdifFields.h"
+#include "logstore/AdifFormat.h"
 #include "logstore/AdifMapping.h"
 
 namespace zurozi {
-
-enum class AdifFormat { Adi, Adx };
-
-// The form of a file by its name: ".adx" (either case) is ADX, anything else ADI.
-AdifFormat AdifFormatOfFile(const std::string& path);
 
 class AdifWriter {
  public:
