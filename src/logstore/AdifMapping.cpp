@@ -1,7 +1,5 @@
 #include "logstore/AdifMapping.h"
 
-#include <charconv>
-
 #include "common/ZError.h"
 #include "logstore/AdifBands.h"
 #include "logstore/AdifDataTypes.h"
