@@ -5,7 +5,7 @@ ARGS       ?=
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 PACKAGES := g++ clang cmake ninja-build pkg-config libgtest-dev libbenchmark-dev \
-            qt6-base-dev libjpeg62-turbo-dev libsane-dev sane-utils \
+            qt6-base-dev libjpeg62-turbo-dev libexpat1-dev libsane-dev sane-utils \
             fonts-ipafont-gothic hamradio-files alsa-utils qt6-translations-l10n
 
 .PHONY: deps build run test check bench fuzz clean

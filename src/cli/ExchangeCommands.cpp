@@ -2,11 +2,14 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <optional>
 
 #include "cli/BatchLog.h"
 #include "cli/CliCommand.h"
 #include "cli/CliSupport.h"
 #include "common/Clock.h"
+#include "logstore/AdifExport.h"
+#include "logstore/AdifImport.h"
 #include "logstore/ByteSource.h"
 #include "logstore/Export.h"
 #include "logstore/TextImport.h"
@@ -28,7 +31,14 @@ ExportFormat ExportFormatOf(const std::string& name) {
   if (name == "csv") return ExportFormat::Csv;
   if (name == "hamlog") return ExportFormat::Hamlog;
   if (name == "old") return ExportFormat::OldLog;
-  throw UsageError("--format must be csv, hamlog or old");
+  throw UsageError("--format must be csv, hamlog, old, adif or adx");
+}
+
+// "adif" (an ADI file) and "adx"; nothing for the other formats.
+std::optional<AdifFormat> AdifFormatOf(const std::string& name) {
+  if (name == "adif") return AdifFormat::Adi;
+  if (name == "adx") return AdifFormat::Adx;
+  return std::nullopt;
 }
 
 // "FIRST-LAST", both 1-based record numbers.
@@ -46,7 +56,9 @@ int Export(const std::vector<std::string>& argsIn) {
   const auto range = TakeOption(args, "range");
   const bool force = TakeFlag(args, "force");
   if (!format) throw UsageError("--format is needed");
-  const ExportFormat exportFormat = ExportFormatOf(*format);
+  const std::optional<AdifFormat> adif = AdifFormatOf(*format);
+  const std::optional<ExportFormat> text =
+      adif ? std::nullopt : std::optional<ExportFormat>(ExportFormatOf(*format));
   ExpectArgs(args, 2);
   RefuseInputAsOutput(args[1], {args[0]});
   RefuseOverwrite(args[1], force);
@@ -55,14 +67,20 @@ int Export(const std::vector<std::string>& argsIn) {
   TLog& log = batch.log;
   int first = 1, last = static_cast<int>(log.Count());
   if (range) ParseRange(*range, first, last);
-  return ExportLogRange(log, args[1], exportFormat, first, last) ? 0 : 1;
+  if (text) return ExportLogRange(log, args[1], *text, first, last) ? 0 : 1;
+  SystemClock clock;
+  const AdifExportResult result = ExportLogRangeAdif(log, args[1], *adif, first, last, clock);
+  if (!result.fileWritten) return 1;
+  std::printf("written %zu\n", result.tally.written);
+  return 0;
 }
 
 int Import(const std::vector<std::string>& argsIn) {
   std::vector<std::string> args = argsIn;
   const auto format = TakeOption(args, "format");
-  if (!format || (*format != "csv" && *format != "hamlog" && *format != "log"))
-    throw UsageError("--format must be csv, hamlog or log");
+  const std::optional<AdifFormat> adif = format ? AdifFormatOf(*format) : std::nullopt;
+  if (!format || (!adif && *format != "csv" && *format != "hamlog" && *format != "log"))
+    throw UsageError("--format must be csv, hamlog, log, adif or adx");
   ExpectArgs(args, 2);
   RefuseInputAsOutput(args[0], {args[1]});
   const auto lock = LockForWriting(args[0], "import");
@@ -71,7 +89,13 @@ int Import(const std::vector<std::string>& argsIn) {
   TLog& log = batch.log;
   const std::size_t before = log.Count();
   bool complete = true;
-  if (*format == "log") {
+  if (adif) {
+    const AdifImportReport report = ImportAdifFile(log, args[1], *adif);
+    // Repeats already in the log are expected (an import run twice); unreadable records and
+    // a stop are not.
+    complete = report.complete && report.skipped == 0;
+    std::printf("duplicates %zu\nskipped %zu\n", report.duplicates, report.skipped);
+  } else if (*format == "log") {
     { FileSource probe(args[1]); }  // a file that cannot be opened is an error, not nothing
     log.AppendFile(args[1]);
     complete = batch.prompter.warnings == 0;  // a newer version or damage was reported
@@ -91,13 +115,15 @@ int Import(const std::vector<std::string>& argsIn) {
 }
 
 CliCommandRegistration exportCommand(
-    "export", {"export LOG OUT --format csv|hamlog|old [--range FIRST-LAST] [--force]",
-               "write records of the log as CSV, HAMLOG text or an old-version log; --force "
-               "replaces OUT",
+    "export", {"export LOG OUT --format csv|hamlog|old|adif|adx [--range FIRST-LAST] [--force]",
+               "write records of the log as CSV, HAMLOG text, an old-version log or ADIF "
+               "(ADI or ADX); --force replaces OUT",
                Export});
 CliCommandRegistration importCommand(
-    "import", {"import LOG IN --format csv|hamlog|log",
-               "append the records of a CSV, HAMLOG or log file and save the log", Import});
+    "import", {"import LOG IN --format csv|hamlog|log|adif|adx",
+               "append the records of a CSV, HAMLOG, log or ADIF (ADI or ADX) file and save the "
+               "log",
+               Import});
 
 }  // namespace
 }  // namespace zurozi::cli

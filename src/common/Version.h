@@ -1,4 +1,5 @@
-// The program's name and version, as the title bar, the About box and exported files give them.
+// The program's name and version, as the title bar, the About box and the files it writes for
+// other programs (the PROGRAMID and PROGRAMVERSION of an ADIF header) give them.
 #pragma once
 
 namespace zurozi {

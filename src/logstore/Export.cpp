@@ -1,17 +1,23 @@
 #include "logstore/Export.h"
 
-#include <algorithm>
-
-#include "common/AtomicFile.h"
-#include "common/Messages.h"
 #include "common/ZError.h"
+#include "logstore/RecordFile.h"
 #include "text/Cp932Convert.h"
 
 namespace zurozi {
 
 namespace {
 
-constexpr std::size_t kFlushAt = 1 << 20;
+class Lines : public RecordFormatter {
+ public:
+  explicit Lines(TextFormat format) : format_(format) {}
+  void AppendRecord(std::string& out, const TLogItem& item) override {
+    AppendTextLine(format_, out, item);
+  }
+
+ private:
+  TextFormat format_;
+};
 
 std::string TargetName(ExportFormat format) {
   switch (format) {
@@ -28,18 +34,14 @@ bool Export(const std::vector<const TLogItem*>& records, const std::string& path
             ExportFormat format, const std::string& source, int progressFirst,
             Progress& progress, Prompter& prompter) {
   const std::string caption = source + SJ(" → ") + TargetName(format);
-  try {
-    if (format == ExportFormat::OldLog)
+  return TellIfNotWritten(prompter, [&] {
+    if (format == ExportFormat::OldLog) {
       WriteOldLog(path, records, progress, progressFirst, caption);
-    else
-      WriteTextFile(path, records,
-                    format == ExportFormat::Csv ? TextFormat::Csv : TextFormat::Hamlog, caption,
-                    progressFirst, progress);
-    return true;
-  } catch (const ZError& e) {
-    prompter.message(MsgType::Error, MsgButtons::Ok, msg::SaveFailed() + "\r\n" + e.Message());
-    return false;
-  }
+    } else {
+      Lines lines(format == ExportFormat::Csv ? TextFormat::Csv : TextFormat::Hamlog);
+      WriteRecordFile(path, records, lines, caption, progressFirst, progress);
+    }
+  });
 }
 
 }  // namespace
@@ -47,34 +49,13 @@ bool Export(const std::vector<const TLogItem*>& records, const std::string& path
 void WriteTextFile(const std::string& path, const std::vector<const TLogItem*>& records,
                    TextFormat format, const std::string& caption, int progressFirst,
                    Progress& progress) {
-  AtomicFile file(path);
-  progress.start(caption, progressFirst, progressFirst + static_cast<int>(records.size()) - 1);
-  try {
-    std::string buffer;
-    buffer.reserve(kFlushAt + 4096);
-    for (std::size_t i = 0; i < records.size(); ++i) {
-      AppendTextLine(format, buffer, *records[i]);
-      if (buffer.size() >= kFlushAt) {
-        file.Write(buffer.data(), buffer.size());
-        buffer.clear();
-      }
-      progress.progress(progressFirst + static_cast<int>(i));
-    }
-    file.Write(buffer.data(), buffer.size());
-    file.Commit();
-  } catch (...) {
-    progress.hide();
-    throw;
-  }
-  progress.hide();
+  Lines lines(format);
+  WriteRecordFile(path, records, lines, caption, progressFirst, progress);
 }
 
 bool ExportLogRange(const TLog& log, const std::string& path, ExportFormat format, int first,
                     int last) {
-  first = std::max(first, 1);
-  last = std::min(last, static_cast<int>(log.Count()));
-  std::vector<const TLogItem*> records;
-  for (int n = first; n <= last; ++n) records.push_back(log.Get(static_cast<std::size_t>(n - 1)));
+  const std::vector<const TLogItem*> records = RecordsOfRange(log, first, last);
   return Export(records, path, format, SJ("KOTANデータ"), first - 1, log.progress(),
                 log.prompter());
 }

@@ -1,6 +1,5 @@
 #include "logstore/TextImport.h"
 
-#include <climits>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -8,6 +7,7 @@
 #include "common/Messages.h"
 #include "common/ZError.h"
 #include "logstore/ByteSource.h"
+#include "logstore/ImportProgress.h"
 #include "logstore/TextLineReader.h"
 #include "text/Cp932Convert.h"
 
@@ -56,12 +56,6 @@ std::optional<Refusal> RefusalOfFirstLines(ByteSource& source, TextFormat format
                         std::to_string(looked) + SJ(" 行を調べました）。")};
 }
 
-// Progress positions are ints: a file past 2 GiB is shown in proportion.
-int ScaledPosition(std::uint64_t pos, std::uint64_t size) {
-  if (size <= INT_MAX) return static_cast<int>(pos);
-  return static_cast<int>(pos * static_cast<double>(INT_MAX) / static_cast<double>(size));
-}
-
 void TellStop(Prompter& prompter, const std::string& path, const ImportReport& r) {
   const std::string added = std::to_string(r.added);
   std::string text;
@@ -97,12 +91,12 @@ ImportReport ImportTextFile(TLog& log, const std::string& path, TextFormat forma
     return report;
   }
   source->Seek(0);
-  const std::uint64_t size = source->Size();
   const int currentYear = clock.now().year;
-  progress.start(TextFormatFileName(format) + SJ(" → KOTANデータ"), 0, ScaledPosition(size, size));
+  std::optional<ImportProgress> shown(std::in_place, progress,
+                                      TextFormatFileName(format) + SJ(" → KOTANデータ"),
+                                      source->Size());
   TextLineReader reader(*source);
   std::uint64_t counted = 0;
-  int tenthsShown = 0;
   bool reading = true;  // a failure while reading belongs to the line not yet handed out
   try {
     std::string_view line;
@@ -117,11 +111,7 @@ ImportReport ImportTextFile(TLog& log, const std::string& path, TextFormat forma
         log.Append(std::move(item));
         ++report.added;
       }
-      // Each time the count passes the next tenth of the file the box moves on.
-      if (size > 0 && tenthsShown < 10 && counted * 10 >= size * (tenthsShown + 1)) {
-        while (tenthsShown < 10 && counted * 10 >= size * (tenthsShown + 1)) ++tenthsShown;
-        progress.progress(ScaledPosition(counted < size ? counted : size, size));
-      }
+      shown->ReadTo(counted);
       reading = true;
     }
   } catch (const ZError& e) {
@@ -129,7 +119,7 @@ ImportReport ImportTextFile(TLog& log, const std::string& path, TextFormat forma
     report.stopLine = reader.LineNumber() + (reading ? 1 : 0);
     report.reason = e.Message();
   }
-  progress.hide();
+  shown.reset();
   if (!report.complete) TellStop(log.prompter(), path, report);
   return report;
 }

@@ -45,6 +45,42 @@ TEST_F(CliTest, AnImportThatStopsKeepsWhatCameBeforeAndSaysWhere) {
   EXPECT_NE(Out().find("\"Call\":\"JA1AAA\""), std::string::npos);
 }
 
+TEST_F(CliTest, AdifOutAndInAndTheSameFileTwiceAddsNothing) {
+  ASSERT_EQ(Cli("gen 300 a.rvk"), 0);
+  for (const std::string format : {"adif", "adx"}) {
+    ASSERT_EQ(Cli("export a.rvk a." + format + " --format " + format), 0) << Err();
+    const std::string written = Out();
+    ASSERT_EQ(Cli("import b_" + format + ".rvk a." + format + " --format " + format), 0) << Err();
+    EXPECT_NE(Out().find("added " + written.substr(8, written.find('\n') - 8)), std::string::npos)
+        << written << Out();
+    ASSERT_EQ(Cli("import b_" + format + ".rvk a." + format + " --format " + format), 0) << Err();
+    EXPECT_NE(Out().find("added 0\n"), std::string::npos);
+    EXPECT_NE(Err().find("件は追加していません。"), std::string::npos);
+  }
+  ASSERT_EQ(Cli("export a.rvk part.adi --format adif --range 11-20"), 0) << Err();
+  // Ten records, less the deleted ones among them.
+  const std::string part = testing::ReadFile(dir / "part.adi");
+  std::size_t records = 0;
+  for (auto at = part.find("<EOR>"); at != std::string::npos; at = part.find("<EOR>", at + 1)) ++records;
+  EXPECT_EQ(Out(), "written " + std::to_string(records) + "\n");
+  EXPECT_GE(records, 5u);
+  EXPECT_LE(records, 10u);
+}
+
+TEST_F(CliTest, AnAdifImportWithABadRecordSavesTheRestAndExitsWithOne) {
+  testing::WriteFile(dir / "in.adi",
+                     "<CALL:6>JA1AAA <QSO_DATE:8>20240312 <TIME_ON:4>1230 <EOR>\n"
+                     "<CALL:6>JA1BBB <QSO_DATE:8>20240230 <TIME_ON:4>1230 <EOR>\n"
+                     "<CALL:6>JA1CCC <QSO_DATE:8>20240314 <TIME_ON:4>1230 <EOR>\n");
+  EXPECT_EQ(Cli("import log.rvk in.adi --format adif"), 1);
+  EXPECT_NE(Out().find("added 2\n"), std::string::npos);
+  EXPECT_NE(Err().find("2 件目: QSO_DATE '20240230' は正しい日付ではありません"), std::string::npos)
+      << Err();
+  ASSERT_EQ(Cli("dump log.rvk"), 0);
+  EXPECT_NE(Out().find("JA1CCC"), std::string::npos);
+  EXPECT_EQ(Cli("import log.rvk in.adi --format adi"), 2);  // not a format name
+}
+
 TEST_F(CliTest, SearchByDateAndSort) {
   testing::WriteFile(dir / "in.csv",
                      ",\"JA2BBB\",,,,,,,,,,,,\"2024-03-12\",\"10:00\"\r\n"

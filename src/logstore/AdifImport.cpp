@@ -1,0 +1,116 @@
+#include "logstore/AdifImport.h"
+
+#include <memory>
+#include <optional>
+
+#include "common/Messages.h"
+#include "common/ZError.h"
+#include "logstore/AdifFormat.h"
+#include "logstore/AdifMapping.h"
+#include "logstore/AdifReader.h"
+#include "logstore/ByteSource.h"
+#include "logstore/DuplicateIndex.h"
+#include "logstore/ImportProgress.h"
+#include "text/Cp932Convert.h"
+
+namespace zurozi {
+
+namespace {
+
+constexpr std::size_t kSkippedListed = 10;
+
+void NoteSkipped(AdifImportReport& report, std::size_t record, std::string reason) {
+  ++report.skipped;
+  if (report.firstSkipped.size() < kSkippedListed)
+    report.firstSkipped.push_back({record, std::move(reason)});
+}
+
+}  // namespace
+
+std::string AdifImportNotice(const AdifImportReport& r, const std::string& path) {
+  const std::string file = msg::PathText(msg::FileNameOf(path));
+  std::string text;
+  if (!r.complete) {
+    text = (r.stopRecord > 0 ? file + SJ(" の ") + std::to_string(r.stopRecord) +
+                                   SJ(" 件目で取り込みを中止しました。\r\n")
+                             : file + SJ(" を取り込めませんでした。\r\n")) +
+           r.stopReason + SJ("\r\nそれまでに追加した交信は ") + std::to_string(r.added) +
+           SJ(" 件です。");
+  } else {
+    text = file + SJ(" から ") + std::to_string(r.added) + SJ(" 件の交信を追加しました。");
+  }
+  if (r.duplicates > 0)
+    text += SJ("\r\nすでにログにある ") + std::to_string(r.duplicates) +
+            SJ(" 件は追加していません。");
+  if (r.skipped > 0) {
+    text += SJ("\r\n読めなかった ") + std::to_string(r.skipped) + SJ(" 件は追加していません。");
+    for (const auto& s : r.firstSkipped)
+      text += SJ("\r\n  ") + std::to_string(s.record) + SJ(" 件目: ") + s.reason;
+    if (r.skipped > r.firstSkipped.size())
+      text += SJ("\r\n  ほか ") + std::to_string(r.skipped - r.firstSkipped.size()) + SJ(" 件");
+  }
+  return text;
+}
+
+AdifImportReport ImportAdifFile(TLog& log, const std::string& path, AdifFormat format) {
+  AdifImportReport report;
+  std::unique_ptr<FileSource> source;
+  try {
+    source = std::make_unique<FileSource>(path);
+  } catch (const EFileError& e) {
+    report.complete = false;
+    report.stopReason = e.Message();
+    log.prompter().message(MsgType::Warning, MsgButtons::Ok, AdifImportNotice(report, path));
+    return report;
+  }
+  std::optional<ImportProgress> shown(std::in_place, log.progress(),
+                                      AdifFileName(format) + SJ(" → KOTANデータ"),
+                                      source->Size());
+  const std::unique_ptr<AdifReader> reader = MakeAdifReader(format, *source);
+  DuplicateIndex known(log);
+  // A taken record waits one turn before it is looked up among the known ones, so that its
+  // place in the index is fetched from memory while the next record is read.
+  std::unique_ptr<TLogItem> waiting;
+  std::uint64_t waitingHash = 0;
+  const auto settle = [&] {
+    if (!waiting) return;
+    if (!known.AddIfNew(*waiting, waitingHash)) {
+      ++report.duplicates;
+    } else {
+      log.Append(std::move(waiting));
+      ++report.added;
+    }
+    waiting.reset();
+  };
+  AdifRecord record;
+  std::size_t number = 0;
+  try {
+    while (reader->Next(record)) {
+      ++number;
+      auto item = std::make_unique<TLogItem>();
+      std::string refused = record.endedEarly ? SJ("ファイルがこの交信の <EOR> の前で終わっています")
+                                              : AdifToRecord(record, *item);
+      if (!refused.empty()) {
+        NoteSkipped(report, number, std::move(refused));
+      } else {
+        const std::uint64_t hash = known.Prepare(*item);
+        settle();
+        waiting = std::move(item);
+        waitingHash = hash;
+      }
+      shown->ReadTo(reader->Position());
+    }
+  } catch (const ZError& e) {
+    report.complete = false;
+    report.stopRecord = number + 1;
+    report.stopReason = e.Message();
+  }
+  settle();
+  shown.reset();
+  const bool clean = report.complete && report.skipped == 0;
+  log.prompter().message(clean ? MsgType::Information : MsgType::Warning, MsgButtons::Ok,
+                         AdifImportNotice(report, path));
+  return report;
+}
+
+}  // namespace zurozi
