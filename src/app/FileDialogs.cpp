@@ -43,13 +43,15 @@ QStringList FileDialogs::OpenFileTypes() {
   return FileTypes(
       "すべてのﾌｧｲﾙ (*.*)|*.*|KOTANﾃﾞｰﾀ (*.RVK)|*.RVK|CSVﾌｧｲﾙ (*.CSV)|*.CSV|"
       "ﾊﾑﾛｸﾞﾃｷｽﾄﾌｧｲﾙ (*.HAM,*.TXT)|*.HAM;*.TXT|ｶｰﾄﾞ印刷ﾚｲｱｳﾄ (*.PRT)|*.PRT|"
-      "ﾛｸﾞﾞ印刷ﾚｲｱｳﾄ (*.PRL)|*.PRL|ｻｳﾝﾄ(*WAV)|*.WAV");
+      "ﾛｸﾞﾞ印刷ﾚｲｱｳﾄ (*.PRL)|*.PRL|ｻｳﾝﾄ(*WAV)|*.WAV|"
+      "ADIFファイル (*.ADI,*.ADX)|*.ADI;*.ADX;*.adi;*.adx");
 }
 
 QStringList FileDialogs::SaveFileTypes() {
   return FileTypes(
       "CSVﾌｧｲﾙ (*.CSV)|*.CSV|ﾊﾑﾛｸﾞﾃｷｽﾄ (*.HAM)|*.HAM|ｶｰﾄﾞ印刷ﾚｲｱｳﾄ (*.PRT)|*.PRT|"
-      "ﾛｸﾞﾞ印刷ﾚｲｱｳﾄ (*.PRL)|*.PRL|旧KOTANﾃﾞｰﾀ (*.RVK)|*.RVK");
+      "ﾛｸﾞﾞ印刷ﾚｲｱｳﾄ (*.PRL)|*.PRL|旧KOTANﾃﾞｰﾀ (*.RVK)|*.RVK|"
+      "ADIFファイル (*.ADI)|*.ADI;*.adi|ADIFファイル XML (*.ADX)|*.ADX;*.adx");
 }
 
 std::optional<std::string> QtFileDialogs::Open(const FileRequest& request) {

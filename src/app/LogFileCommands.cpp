@@ -8,6 +8,8 @@
 #include "common/Clock.h"
 #include "common/Interaction.h"
 #include "common/ZError.h"
+#include "logstore/AdifExport.h"
+#include "logstore/AdifImport.h"
 #include "logstore/Export.h"
 #include "logstore/TLog.h"
 #include "logstore/TextImport.h"
@@ -60,8 +62,16 @@ void LogFileCommands::ImportLog() {
   s_.rowsChanged();
 }
 
+void LogFileCommands::ImportAdif() {
+  const auto path = s_.files.Open({U("インポートファイル"), 8, U("ADI"), U("*.ADI")});
+  if (!path) return;
+  ImportAdifFile(s_.log, *path, AdifFormatOfFile(*path));  // tells its counts and failures
+  s_.sounds.play(SoundImportEnd);
+  s_.rowsChanged();
+}
+
 void LogFileCommands::Export(int tag) {
-  if (tag != 0 && tag != 2 && tag != 3) return;
+  if (tag != 0 && tag != 2 && tag != 3 && tag != 4) return;
   // An empty log has nothing to export: no range to choose and no empty file.
   if (s_.log.Count() == 0) {
     s_.prompter.message(MsgType::Information, MsgButtons::Ok,
@@ -81,6 +91,13 @@ void LogFileCommands::Export(int tag) {
            "、拡張子を\r    .RVK\rに変更してください。\r\r　開始しますか？"));
     if (go != Answer::Ok) return;
     path = QDir::current().filePath(LogNameWith(s_.log, U("W31"))).toStdString();
+  } else if (tag == 4) {
+    const auto chosen = s_.files.Save({U("エクスポートファイル"), 6, U("ADI"), LogNameWith(s_.log, U("ADI"))});
+    if (!chosen) return;
+    if (ExportLogRangeAdif(s_.log, *chosen, AdifFormatOfFile(*chosen), first, last, s_.clock)
+            .fileWritten)
+      s_.sounds.play(SoundExportEnd);
+    return;
   } else {
     const bool csv = tag == 2;
     const QString extension = csv ? U("CSV") : U("HAM");

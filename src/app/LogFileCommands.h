@@ -40,8 +40,11 @@ class LogFileCommands {
   void ImportText(TextFormat format);
   // "KOTANﾃﾞｰﾀ(&L)": appends another log file.
   void ImportLog();
+  // "ADIFファイル(&A)": an ADI or ADX file, by its extension.
+  void ImportAdif();
   // The export menu by its tags: 0 the old version (".W31" in the current folder), 2 CSV,
-  // 3 HAMLOG; each over the range the operator chooses.
+  // 3 HAMLOG, 4 ADIF (ADI, or ADX when the name chosen ends so); each over the range the
+  // operator chooses.
   void Export(int tag);
 
  private:

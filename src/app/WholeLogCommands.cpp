@@ -23,7 +23,8 @@ WholeLogCommands::WholeLogCommands(TZurozIin& main)
   AttachCommand(m, "InPortCSV", [this] { FileCommands().ImportText(TextFormat::Csv); }, logOpen);
   AttachCommand(m, "InportHAM315", [this] { FileCommands().ImportText(TextFormat::Hamlog); },
                 logOpen);
-  for (const char* name : {"ExPortKotan", "OutCSV", "OutHAM315"}) {
+  AttachCommand(m, "InportADIF", [this] { FileCommands().ImportAdif(); }, logOpen);
+  for (const char* name : {"ExPortKotan", "OutCSV", "OutHAM315", "OutADIF"}) {
     const int tag = MainMenu::TagOf(m.Item(QString::fromLatin1(name)));
     AttachCommand(m, name, [this, tag] { FileCommands().Export(tag); }, logOpen);
   }

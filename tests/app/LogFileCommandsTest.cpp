@@ -176,6 +176,34 @@ class LogFileCommandsTest : public QObject {
     QCOMPARE(s.sounds.played.size(), std::size_t(1));
   }
 
+  // The ADIF menu entries: records 2 to 3 out as an ADI file, and back into another log.
+  void adifExportAndImportThroughTheMenus() {
+    TestStation s;
+    s.files.chosen = s.dir / "out.ADI";
+    s.AnswerRange(std::pair{2, 3});
+    s.commands.Export(4);
+    QCOMPARE(s.files.saved.at(0).fileType, 6);
+    QCOMPARE(s.files.saved.at(0).fileName, QStringLiteral("JA1ZZZ.ADI"));
+    const std::string written = ReadFile(s.dir / "out.ADI");
+    QVERIFY(written.find("<CALL:6>JA1AAA") != std::string::npos);
+    QVERIFY(written.find("JA3CCC") == std::string::npos);
+    QCOMPARE(s.sounds.played, std::vector<int>{9});
+
+    TestStation other;
+    other.log.Clear();
+    other.files.chosen = s.dir / "out.ADI";
+    other.commands.ImportAdif();
+    QCOMPARE(other.files.opened.at(0).fileType, 8);
+    QCOMPARE(other.log.Count(), std::size_t(2));
+    QCOMPARE(other.log.Get(0)->Call, std::string("JA1AAA"));
+    QCOMPARE(other.log.Get(0)->StaTime, std::string("01:00"));  // 10:00 JST is 01:00 UTC
+    QCOMPARE(other.log.Get(0)->JstUtc, std::string("U"));
+    QCOMPARE(other.rebuilds, 1);
+    // The same file again adds nothing: its QSOs are in the log already.
+    other.commands.ImportAdif();
+    QCOMPARE(other.log.Count(), std::size_t(2));
+  }
+
   // An empty log: every export says there is nothing to write and writes no file.
   void emptyLogExportsNothing() {
     TestStation s;
