@@ -191,6 +191,7 @@ class LogFileCommandsTest : public QObject {
 
     TestStation other;
     other.log.Clear();
+    other.view.RecordsRebuilt();
     other.files.chosen = s.dir / "out.ADI";
     other.commands.ImportAdif();
     QCOMPARE(other.files.opened.at(0).fileType, 8);
