@@ -7,6 +7,7 @@
 #include "app/FileDialogs.h"
 #include "common/Clock.h"
 #include "common/Interaction.h"
+#include "common/ReportErrors.h"
 #include "common/ZError.h"
 #include "logstore/AdifExport.h"
 #include "logstore/AdifImport.h"
@@ -53,11 +54,7 @@ void LogFileCommands::ImportText(TextFormat format) {
 void LogFileCommands::ImportLog() {
   const auto path = s_.files.Open({U("インポートファイル"), 2, U("RVK"), U("*.RVK")});
   if (!path) return;
-  try {
-    s_.log.AppendFile(*path);
-  } catch (const ZError& e) {
-    s_.prompter.message(MsgType::Error, MsgButtons::Ok, e.Message());
-  }
+  ReportErrors(s_.prompter, [&] { s_.log.AppendFile(*path); });
   s_.sounds.play(SoundImportEnd);
   s_.rowsChanged();
 }

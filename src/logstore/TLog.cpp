@@ -153,10 +153,8 @@ bool KeepAs(const std::string& path, const std::string& copy) {
 
 // "<folder>/<stem>-2.RVK" and on: the first name beside the log that is free.
 std::string FreeNameBeside(const std::string& logPath) {
-  auto slash = logPath.find_last_of('/');
-  auto dot = logPath.find_last_of('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) dot = logPath.size();
-  const std::string stem = logPath.substr(0, dot), ext = logPath.substr(dot);
+  const std::string stem = WithExtension(logPath, "");
+  const std::string ext = logPath.substr(stem.size());
   std::string name;
   for (int n = 2; Exists(name = stem + "-" + std::to_string(n) + ext); ++n) {
   }
@@ -165,14 +163,7 @@ std::string FreeNameBeside(const std::string& logPath) {
 
 }  // namespace
 
-std::string StartupCopyPath(const std::string& logPath) {
-  auto slash = logPath.find_last_of('/');
-  auto dot = logPath.find_last_of('.');
-  std::string stem = (dot != std::string::npos && (slash == std::string::npos || dot > slash))
-                         ? logPath.substr(0, dot)
-                         : logPath;
-  return stem + ".$CS";
-}
+std::string StartupCopyPath(const std::string& logPath) { return WithExtension(logPath, ".$CS"); }
 
 std::string OlderBackupPath(const std::string& backupPath) { return backupPath + ".bak"; }
 
