@@ -1,0 +1,54 @@
+#include "entry/ui/CardImageArea.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "logstore/TLogItem.h"
+#include "platform/QtText.h"
+
+namespace zurozi::ui {
+
+CardImageArea::CardImageArea(QWidget* parent) : QSplitter(Qt::Horizontal, parent) {
+  list_ = new QListWidget(this);
+  list_->setObjectName(QStringLiteral("CardList"));
+  imageSplit_ = new QSplitter(Qt::Vertical, this);
+  image_ = new QLabel(imageSplit_);
+  image_->setFrameShape(QFrame::StyledPanel);
+  image_->setAlignment(Qt::AlignCenter);
+  note_ = new QLineEdit(imageSplit_);
+  note_->setReadOnly(true);
+  setChildrenCollapsible(false);
+  imageSplit_->setChildrenCollapsible(false);
+  setStretchFactor(0, 0);
+  setStretchFactor(1, 1);
+  imageSplit_->setStretchFactor(0, 0);
+  imageSplit_->setStretchFactor(1, 1);
+  connect(list_, &QListWidget::currentRowChanged, this, [this](int) {
+    QListWidgetItem* item = list_->currentItem();
+    note_->setText(item ? item->data(Qt::UserRole).toString() : QString());
+  });
+}
+
+void CardImageArea::ShowCards(const TQSL_List* cards) {
+  list_->clear();
+  note_->clear();
+  if (!cards) return;
+  for (const TQSL_List::Entry& e : cards->Entries()) {
+    auto* item = new QListWidgetItem(FromSj(e.Name), list_);
+    if (e.Card) item->setData(Qt::UserRole, FromSj(e.Card->CardMemo));
+  }
+  if (cards->SelIndex >= 0 && cards->SelIndex < list_->count())
+    list_->setCurrentRow(cards->SelIndex);
+}
+
+int CardImageArea::ListWidth() const { return sizes().value(0); }
+int CardImageArea::ImageHeight() const { return imageSplit_->sizes().value(0); }
+
+void CardImageArea::SetPaneSizes(int listWidth, int imageHeight) {
+  list_->setMinimumWidth(40);
+  setSizes({listWidth, 1000});
+  imageSplit_->setSizes({imageHeight, 1000});
+}
+
+}  // namespace zurozi::ui
