@@ -1,10 +1,11 @@
 #include "entry/ui/CardImageArea.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 
 #include "logstore/TLogItem.h"
+#include "entry/ui/MemoText.h"
 #include "platform/QtText.h"
 
 namespace zurozi::ui {
@@ -16,7 +17,7 @@ CardImageArea::CardImageArea(QWidget* parent) : QSplitter(Qt::Horizontal, parent
   image_ = new QLabel(imageSplit_);
   image_->setFrameShape(QFrame::StyledPanel);
   image_->setAlignment(Qt::AlignCenter);
-  note_ = new QLineEdit(imageSplit_);
+  note_ = new QPlainTextEdit(imageSplit_);
   note_->setReadOnly(true);
   setChildrenCollapsible(false);
   imageSplit_->setChildrenCollapsible(false);
@@ -26,7 +27,7 @@ CardImageArea::CardImageArea(QWidget* parent) : QSplitter(Qt::Horizontal, parent
   imageSplit_->setStretchFactor(1, 1);
   connect(list_, &QListWidget::currentRowChanged, this, [this](int) {
     QListWidgetItem* item = list_->currentItem();
-    note_->setText(item ? item->data(Qt::UserRole).toString() : QString());
+    note_->setPlainText(item ? item->data(Qt::UserRole).toString() : QString());
   });
 }
 
@@ -36,7 +37,7 @@ void CardImageArea::ShowCards(const TQSL_List* cards) {
   if (!cards) return;
   for (const TQSL_List::Entry& e : cards->Entries()) {
     auto* item = new QListWidgetItem(FromSj(e.Name), list_);
-    if (e.Card) item->setData(Qt::UserRole, FromSj(e.Card->CardMemo));
+    if (e.Card) item->setData(Qt::UserRole, MemoToScreen(e.Card->CardMemo));
   }
   if (cards->SelIndex >= 0 && cards->SelIndex < list_->count())
     list_->setCurrentRow(cards->SelIndex);

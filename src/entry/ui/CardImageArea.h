@@ -7,8 +7,8 @@
 #include <QSplitter>
 
 class QLabel;
-class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 
 namespace zurozi {
 class TQSL_List;
@@ -35,7 +35,7 @@ class CardImageArea : public QSplitter {
   QListWidget* list_;
   QSplitter* imageSplit_;
   QLabel* image_;
-  QLineEdit* note_;
+  QPlainTextEdit* note_;
 };
 
 }  // namespace zurozi::ui

@@ -139,6 +139,8 @@ TDataInputDlg::~TDataInputDlg() {
     disconnect(sender, nullptr, this, nullptr);
 }
 
+QSize TDataInputDlg::sizeHint() const { return {kMinWidth, kMinHeight}; }
+
 void TDataInputDlg::BuildButtons() {
   const auto button = [this](const char* name, const char* caption, const char* hint) {
     auto* b = new QPushButton(U(caption), this);

@@ -83,6 +83,9 @@ class TDataInputDlg : public TMyForm {
   QPushButton* OkButton() const { return ok_; }
   QPushButton* DataClear() const { return clear_; }
 
+  // The size a new window opens with when the settings keep none.
+  QSize sizeHint() const override;
+
   // --- The commands the buttons, keys and menu run ---
   void Register();
   void CancelSheet();

@@ -88,29 +88,33 @@ DataPage::DataPage(QWidget* parent) : QWidget(parent) {
   label("常置場所(&H)", FieldHisHome, 2, 4);
   field(FieldHisHome, 2, 5, 3);
 
+  // The two reports share a column: each is three characters long.
   label("His RST(&R)", FieldHisRst, 3, 0);
-  field(FieldHisRst, 3, 1);
-  label("My RST(&Y)", FieldMyRst, 3, 2);
-  field(FieldMyRst, 3, 3);
-  label("周波数(&F)", FieldFreq, 3, 4);
-  field(FieldFreq, 3, 5);
-  label("電波形式(&W)", FieldEmType, 3, 6);
-  field(FieldEmType, 3, 7);
+  auto* reports = new QHBoxLayout;
+  reports->setSpacing(4);
+  reports->addWidget(Edit(FieldHisRst), 1);
+  reports->addWidget(MakeLabel("My(&Y)", FieldMyRst));
+  reports->addWidget(Edit(FieldMyRst), 1);
+  grid->addLayout(reports, 3, 1);
+  label("周波数(&F)", FieldFreq, 3, 2);
+  field(FieldFreq, 3, 3);
+  label("電波形式(&W)", FieldEmType, 3, 4);
+  field(FieldEmType, 3, 5);
+  label("出力(&P)", FieldOutPut, 3, 6);
+  field(FieldOutPut, 3, 7);
 
-  label("出力(&P)", FieldOutPut, 4, 0);
-  field(FieldOutPut, 4, 1);
-  label("交信日(&K)", FieldDate, 4, 2);
-  grid->addWidget(WithSpin(FieldDate), 4, 3);
-  label("開始時間", FieldStaTime, 4, 4);
-  grid->addWidget(WithSpin(FieldStaTime), 4, 5);
-  label("終了時間", FieldEndTime, 4, 6);
-  grid->addWidget(WithSpin(FieldEndTime), 4, 7);
+  label("交信日(&K)", FieldDate, 4, 0);
+  grid->addWidget(WithSpin(FieldDate), 4, 1);
+  label("開始時間", FieldStaTime, 4, 2);
+  grid->addWidget(WithSpin(FieldStaTime), 4, 3);
+  label("終了時間", FieldEndTime, 4, 4);
+  grid->addWidget(WithSpin(FieldEndTime), 4, 5);
+  label("JST/UTC(&U)", FieldJstUtc, 4, 6);
+  field(FieldJstUtc, 4, 7);
 
-  label("JST/UTC(&U)", FieldJstUtc, 5, 0);
-  field(FieldJstUtc, 5, 1);
-  label("ｶｰﾄﾞ", -1, 5, 2);
+  label("ｶｰﾄﾞ", -1, 5, 0);
   auto* routes = new QHBoxLayout;
-  routes->setSpacing(6);
+  routes->setSpacing(8);
   routeGroup_ = new QButtonGroup(this);
   for (int r = 0; r < 4; ++r) {
     auto* b = new QRadioButton(U(kRouteCaptions[r]), this);
@@ -121,7 +125,7 @@ DataPage::DataPage(QWidget* parent) : QWidget(parent) {
   }
   routes->addStretch();
   connect(routeGroup_, &QButtonGroup::idClicked, this, &DataPage::RouteClicked);
-  grid->addLayout(routes, 5, 3, 1, 3);
+  grid->addLayout(routes, 5, 1, 1, 5);
   label("ﾏﾈｰｼﾞｬｰ", FieldManager, 5, 6);
   field(FieldManager, 5, 7);
 
