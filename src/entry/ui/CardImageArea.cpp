@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 #include "logstore/TLogItem.h"
 #include "entry/ui/MemoText.h"
@@ -43,13 +44,28 @@ void CardImageArea::ShowCards(const TQSL_List* cards) {
     list_->setCurrentRow(cards->SelIndex);
 }
 
-int CardImageArea::ListWidth() const { return sizes().value(0); }
-int CardImageArea::ImageHeight() const { return imageSplit_->sizes().value(0); }
+int CardImageArea::ListWidth() const { return shownOnce_ ? sizes().value(0) : listWidth_; }
+
+int CardImageArea::ImageHeight() const {
+  return shownOnce_ ? imageSplit_->sizes().value(0) : imageHeight_;
+}
 
 void CardImageArea::SetPaneSizes(int listWidth, int imageHeight) {
-  list_->setMinimumWidth(40);
-  setSizes({listWidth, 1000});
-  imageSplit_->setSizes({imageHeight, 1000});
+  listWidth_ = listWidth;
+  imageHeight_ = imageHeight;
+  if (shownOnce_) ApplyPaneSizes();
+}
+
+void CardImageArea::ApplyPaneSizes() {
+  setSizes({listWidth_, std::max(width() - listWidth_, 1)});
+  imageSplit_->setSizes({imageHeight_, std::max(imageSplit_->height() - imageHeight_, 1)});
+}
+
+void CardImageArea::showEvent(QShowEvent* event) {
+  QSplitter::showEvent(event);
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  ApplyPaneSizes();
 }
 
 }  // namespace zurozi::ui

@@ -31,11 +31,19 @@ class CardImageArea : public QSplitter {
   int ImageHeight() const;
   void SetPaneSizes(int listWidth, int imageHeight);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  void ApplyPaneSizes();
+
   QListWidget* list_;
   QSplitter* imageSplit_;
   QLabel* image_;
   QPlainTextEdit* note_;
+  // The sizes wanted, applied when the area is first shown: an area never shown keeps them.
+  int listWidth_ = 0, imageHeight_ = 0;
+  bool shownOnce_ = false;
 };
 
 }  // namespace zurozi::ui

@@ -47,6 +47,9 @@ class CloseGuard : public QObject {
 QMdiSubWindow* TDataInputDlg::AddToArea(QMdiArea* area) {
   QMdiSubWindow* sub = AddTo(area);
   sub->installEventFilter(new CloseGuard(*this));
+  // The window opens as it was left: maximised or minimised over its normal bounds.
+  if (storedState_ == WindowState::Maximized) sub->showMaximized();
+  if (storedState_ == WindowState::Minimized) sub->showMinimized();
   return sub;
 }
 

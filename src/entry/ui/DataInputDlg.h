@@ -12,6 +12,7 @@
 #include <string>
 
 #include "entry/EntryContext.h"
+#include "settings/WindowPlacement.h"
 #include "widgets/MyForm.h"
 
 class QDialog;
@@ -155,6 +156,7 @@ class TDataInputDlg : public TMyForm {
   EntryKeys* keys_;
   QPointer<QWidget> dataFocus_;  // the control that had the focus when page 1 was left
   int lastPage_ = DataPageIndex;
+  WindowState storedState_ = WindowState::Normal;  // as read with the window's place
   bool quietFocus_ = false;      // moving the focus programmatically: no field is left
   bool refreshing_ = false;
 };

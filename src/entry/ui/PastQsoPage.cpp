@@ -127,20 +127,35 @@ void PastQsoPage::ShowMemoOfRow(int row) {
 }
 
 PastQsoPage::Sizes PastQsoPage::PaneSizes() const {
+  if (!shownOnce_) return wanted_;
   const QList<int> s = panes_->sizes();
   return {s.value(0), s.value(1), cards_->ListWidth(), cards_->ImageHeight()};
 }
 
 void PastQsoPage::SetPaneSizes(const Sizes& sizes) {
-  panes_->setSizes({sizes.grid, sizes.memo, 1000});
-  cards_->SetPaneSizes(sizes.cardList, sizes.image);
+  wanted_ = sizes;
+  if (shownOnce_) ApplyPaneSizes();
+}
+
+void PastQsoPage::ApplyPaneSizes() {
+  panes_->setSizes({wanted_.grid, wanted_.memo, std::max(height() - wanted_.grid - wanted_.memo, 1)});
+  cards_->SetPaneSizes(wanted_.cardList, wanted_.image);
+}
+
+void PastQsoPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  ApplyPaneSizes();
 }
 
 // A page lower than the grid leaves the grid half of it.
 void PastQsoPage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  if (!shownOnce_) return;
   const QList<int> s = panes_->sizes();
-  if (!s.isEmpty() && height() < s[0] + 10) panes_->setSizes({height() / 2, s.value(1), 1000});
+  if (!s.isEmpty() && height() < s[0] + 10)
+    panes_->setSizes({height() / 2, s.value(1), std::max(height() / 2 - s.value(1), 1)});
 }
 
 }  // namespace zurozi::ui

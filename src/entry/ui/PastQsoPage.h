@@ -53,9 +53,11 @@ class PastQsoPage : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void ShowMemoOfRow(int row);
+  void ApplyPaneSizes();
 
   const TLog& log_;
   ColumnOrder& order_;
@@ -67,6 +69,9 @@ class PastQsoPage : public QWidget {
   CardImageArea* cards_;
   std::vector<std::size_t> positions_;
   std::ptrdiff_t shown_ = -1;  // log position of the QSO whose memo is shown
+  // The sizes wanted, applied when the page is first shown: a page never shown keeps them.
+  Sizes wanted_{};
+  bool shownOnce_ = false;
 };
 
 }  // namespace zurozi::ui

@@ -25,9 +25,11 @@
 #include "entry/ui/CardImageArea.h"
 #include "entry/ui/DataInputDlg.h"
 #include "entry/ui/DataPage.h"
+#include "entry/ui/PastQsoPage.h"
 #include "logstore/TLog.h"
 #include "places/BandIndex.h"
 #include "places/TJccList.h"
+#include "settings/ProfileFile.h"
 #include "support/FakeEntryDialogs.h"
 #include "support/ui/ShellHarness.h"
 #include "text/Cp932Convert.h"
@@ -62,7 +64,8 @@ struct EntryShell {
     if (!h.Start(*w)) return;
     w->activateWindow();
     // The keys and the focus go where they go for the operator only in the active window.
-    QTest::qWaitFor([this] { return QApplication::activeWindow() == w.get(); });
+    if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == w.get(); }))
+      qWarning("the main window did not become active");
     w->Views().Entry().SetDialogs(&dialogs);
     w->Settings().RealTime = false;
   }
@@ -111,6 +114,7 @@ class DataInputDlgTest : public QObject {
   void RefusedRegistrationsChangeNothing();
   void EditingALoggedRecordKeepsItsNumberAndCards();
   void TemplateModeChangesTheDefaultsOnlyOnOk();
+  void InputOrderAndPanesComeFromAndGoToTheSettings();
 };
 
 void DataInputDlgTest::ContactTypedFromTheNewEntryRowIsLoggedAndSaved() {
@@ -355,6 +359,39 @@ void DataInputDlgTest::TemplateModeChangesTheDefaultsOnlyOnOk() {
   QCOMPARE(defaults.MyRig, std::string("IC-7300"));
   QCOMPARE(s.Log().Count(), std::size_t(0));
   QVERIFY(!s.w->EntryCommitted());
+}
+
+void DataInputDlgTest::InputOrderAndPanesComeFromAndGoToTheSettings() {
+  EntryShell s;
+  QVERIFY(s.w && s.w->Running());
+  const std::string ini = s.h.Path("JA1ZZZ.INI");
+  {
+    ProfileFile file(ini);
+    file.WriteString("DataInput", Sj("入力順"), "5,0,99,0,x");  // hand-edited: repaired
+    file.WriteString("DataInput", "Splitter1", "80");
+    file.WriteString(Sj("入力順"), "0", "1");                    // an old section, erased
+    file.UpdateFile();
+  }
+  s.w->Views().Entry().OpenRecord(nullptr);
+  TDataInputDlg* form = s.Form();
+  QVERIFY(s.Edit(FieldJCCG)->hasFocus());  // the first field of the order
+  QTest::keyClick(s.Edit(FieldJCCG), Qt::Key_Tab);
+  QVERIFY(s.Edit(FieldCall)->hasFocus());
+  QTest::keyClick(s.Edit(FieldCall), Qt::Key_Backtab);
+  QVERIFY(s.Edit(FieldJCCG)->hasFocus());
+  QCOMPARE(form->Past().PaneSizes().grid, 80);
+
+  form->SubWindow()->close();
+  QTRY_VERIFY(!s.Form());
+  const ProfileFile written(ini);
+  std::string expected = "5,0";
+  for (int f = 1; f < kFieldCount; ++f)
+    if (f != 5) expected += "," + std::to_string(f);
+  QCOMPARE(written.ReadString("DataInput", Sj("入力順"), ""), expected);
+  QCOMPARE(written.ReadInteger("DataInput", "Splitter1", 0), 80);
+  QCOMPARE(written.ReadInteger("DataInput", "Splitter2", 0), 181);
+  QVERIFY(!written.SectionExists(Sj("入力順")));
+  QVERIFY(written.ValueExists("DataInput", "Width"));
 }
 
 QTEST_MAIN(DataInputDlgTest)
