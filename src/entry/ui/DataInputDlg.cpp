@@ -92,6 +92,7 @@ TDataInputDlg::TDataInputDlg(const EntryServices& services, FormMode mode, QStri
   bottom->addWidget(tabs_, 1);
   for (QPushButton* b : {addData_, ok_, clear_}) bottom->addWidget(b);
   bottom->addWidget(findChild<QPushButton*>(QStringLiteral("HelpButton")));
+  if (mode_ != FormMode::Entry) bottom->insertStretch(0, 1);  // no tab strip: buttons right
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(3, 3, 3, 3);
   layout->setSpacing(3);
