@@ -93,14 +93,12 @@ int TDataInputDlg::FocusedField() const {
   return focus ? data_->FieldOf(focus) : -1;
 }
 
-// The focus moves without leaving the field it was in: that field's sheet has been stored,
-// closed or replaced already.
 void TDataInputDlg::FocusField(int field) {
-  if (field < 0) return;
-  quietFocus_ = false;
-  data_->FieldControl(field)->setFocus(Qt::TabFocusReason);
+  if (field >= 0) data_->FieldControl(field)->setFocus(Qt::TabFocusReason);
 }
 
+// The focus moves without leaving the field it was in: that field's sheet has been stored,
+// closed or replaced already.
 void TDataInputDlg::FocusFirstField() {
   quietFocus_ = true;
   ShowPage(DataPageIndex);

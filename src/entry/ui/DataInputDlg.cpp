@@ -233,6 +233,7 @@ bool TDataInputDlg::event(QEvent* event) {
     case 1026:
       form_->RecordsRebuilt();
       Refresh();
+      past_->Repaint();  // the same rows may show other records now
       return true;
     case 1027: ApplyIme(); return true;
     default: return TMyForm::event(event);

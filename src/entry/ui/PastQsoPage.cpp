@@ -93,7 +93,7 @@ PastQsoPage::~PastQsoPage() {
 }
 
 void PastQsoPage::ShowPast(const std::vector<std::size_t>& positions) {
-  if (positions == positions_ && model_->GridRowCount() > 1) return;
+  if (positions == positions_) return;
   positions_ = positions;
   model_->SetPositions(positions);
   shown_ = -1;
