@@ -203,8 +203,8 @@ void TDataInputDlg::contextMenuEvent(QContextMenuEvent* event) {
 // The input order, and the pane sizes, which every use of the form shares under "DataInput".
 void TDataInputDlg::ReadOwnKeys(const ProfileFile& ini, const std::string& section) {
   storedState_ = ReadWindowState(ini, section, WindowState::Normal);
-  const auto& order = InputOrder::Read(ini).Fields();
-  form_->SetOrder(std::vector<int>(order.begin(), order.end()));
+  const InputOrder order = InputOrder::Read(ini);
+  form_->SetOrder(std::vector<int>(order.Fields().begin(), order.Fields().end()));
   past_->SetPaneSizes({ReadPane(ini, kPastGrid), ReadPane(ini, kPastMemo),
                        ReadPane(ini, kPastCardList), ReadPane(ini, kPastImage)});
   cards_->SetPaneSizes(ReadPane(ini, kCardList), ReadPane(ini, kCardImage));
