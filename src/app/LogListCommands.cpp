@@ -32,6 +32,7 @@ TLogView* LogListCommands::MakeLogView() {
   connect(view, &TLogView::CurrentRecordChanged, this,
           [this](TLogItem* record) { main_.SetCurrentItem(record); });
   connect(view, &QObject::destroyed, this, [this] { main_.SetCurrentItem(nullptr); });
+  connect(view, &TLogView::OpenRecord, this, &LogListCommands::OpenRecordRequested);
   connect(view, &TLogView::ColumnOrderChanged, this,
           [this] { main_.Broadcast(Notice::RecordChanged); });
   connect(view, &TLogView::PopupRequested, this, [this, view](QPoint at) {

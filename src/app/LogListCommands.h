@@ -6,6 +6,10 @@
 
 #include <QObject>
 
+namespace zurozi {
+class TLogItem;
+}  // namespace zurozi
+
 namespace zurozi::ui {
 
 class TLogView;
@@ -30,6 +34,10 @@ class LogListCommands : public QObject {
   // The flag commands by tag (0 card received, 1 card sent, 2 deleted) on the current record
   // of the active record view; notice 1025 follows.
   void ToggleFlag(int tag);
+
+ signals:
+  // Double click or Enter on a row of the log list: the record to open, none for a new QSO.
+  void OpenRecordRequested(zurozi::TLogItem* record);
 
  private:
   TLogView* MakeLogView();

@@ -88,6 +88,7 @@ class TZurozIin : public QMainWindow {
   TMsgDlg& Wait() const { return *wait_; }
   TAboutBox& About() const { return *about_; }
   TOptionsDlg& Options() const { return *options_; }
+  TCalcGridDlg& Calculator() const { return *calculator_; }
   MainStatusBar& Status() const { return *status_; }
   MainMenu& Menu() const { return *menu_; }
   HelpViewer& Help() const;

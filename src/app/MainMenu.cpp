@@ -249,6 +249,18 @@ void MainMenu::UpdateAllEnabling() {
   UpdateEnabling(popup_);
 }
 
+void MainMenu::LendAccelerators(bool lend) {
+  for (const char* key : {"File", "Help", "Print"}) {
+    QMenu* menu = Menu(QString::fromLatin1(key));
+    QString title = menu->title();
+    if (lend)
+      title.replace(QStringLiteral("(&"), QStringLiteral("("));
+    else if (!title.contains(QLatin1Char('&')))
+      title.replace(title.lastIndexOf(QLatin1Char('(')), 1, QStringLiteral("(&"));
+    menu->setTitle(title);
+  }
+}
+
 int MainMenu::TagOf(const QAction* action) { return action->property("tag").toInt(); }
 
 int MainMenu::HelpContextOf(const QAction* action) {

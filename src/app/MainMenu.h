@@ -41,6 +41,11 @@ class MainMenu : public QObject {
   void UpdateEnabling(QMenu* menu);
   void UpdateAllEnabling();
 
+  // While the entry form is active, Alt+F, Alt+H and Alt+P belong to its labels: the menus
+  // "ﾌｧｲﾙ(&F)", "?(&H)" and "印刷(&P)" lose their accelerators ("ﾌｧｲﾙ(F)" ...) until
+  // LendAccelerators(false) gives them back.
+  void LendAccelerators(bool lend);
+
   static int TagOf(const QAction* action);
   static int HelpContextOf(const QAction* action);
 

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "app/EntryCommands.h"
 #include "app/LogListCommands.h"
 #include "app/Main.h"
 #include "app/TallyCommands.h"
@@ -16,10 +17,12 @@ namespace zurozi::ui {
 
 StationViews::StationViews(TZurozIin& main)
     : QObject(&main), main_(main), logList_(new LogListCommands(main)),
-      tally_(new TallyCommands(main)), wholeLog_(new WholeLogCommands(main)) {
+      tally_(new TallyCommands(main)), wholeLog_(new WholeLogCommands(main)),
+      entry_(new EntryCommands(main)) {
   // The features go with this object, before the main window's child windows.
-  for (QObject* feature : std::initializer_list<QObject*>{logList_, tally_, wholeLog_})
+  for (QObject* feature : std::initializer_list<QObject*>{logList_, tally_, wholeLog_, entry_})
     feature->setParent(this);
+  connect(logList_, &LogListCommands::OpenRecordRequested, entry_, &EntryCommands::OpenRecord);
   connect(main_.MdiArea(), &QMdiArea::subWindowActivated, this, &StationViews::OnActivated);
   connect(&main_.Options(), &TOptionsDlg::Hidden, this,
           [this] { main_.GetStation().UpdateModeLists(); });

@@ -1,7 +1,7 @@
 // The station's views and the commands of the main window on them, one feature each: the log
 // list with its jumps and flag toggles (LogListCommands), the Wkd/Cfm table with the tally
-// and the research (TallyCommands), and the commands on the whole log (WholeLogCommands). A
-// new view adds a feature of its own beside these. StationViews makes them and lights the
+// and the research (TallyCommands), the commands on the whole log (WholeLogCommands) and the
+// QSO entry form (EntryCommands). A new view adds a feature of its own beside these. StationViews makes them and lights the
 // current cell of the active view only.
 #pragma once
 
@@ -11,6 +11,7 @@ class QMdiSubWindow;
 
 namespace zurozi::ui {
 
+class EntryCommands;
 class FileDialogs;
 class LogListCommands;
 class TallyCommands;
@@ -29,6 +30,7 @@ class StationViews : public QObject {
   LogListCommands& LogList() const { return *logList_; }
   TallyCommands& TallyFeature() const { return *tally_; }
   WholeLogCommands& WholeLog() const { return *wholeLog_; }
+  EntryCommands& Entry() const { return *entry_; }
 
   TLogView* LogView() const;
   TWkdCfmView* Tally() const;
@@ -43,6 +45,7 @@ class StationViews : public QObject {
   LogListCommands* logList_;
   TallyCommands* tally_;
   WholeLogCommands* wholeLog_;
+  EntryCommands* entry_;
 };
 
 }  // namespace zurozi::ui
