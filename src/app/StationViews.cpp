@@ -5,8 +5,11 @@
 
 #include "app/LogListCommands.h"
 #include "app/Main.h"
+#include "app/MsgDlgs.h"
 #include "app/TallyCommands.h"
 #include "app/WholeLogCommands.h"
+#include "app/WkdCfmCheckCommands.h"
+#include "entry/ui/QtEntryDialogs.h"
 #include "places/ui/TWkdCfmView.h"
 #include "settings/ui/OptionsDlg.h"
 #include "station/Station.h"
@@ -16,10 +19,14 @@ namespace zurozi::ui {
 
 StationViews::StationViews(TZurozIin& main)
     : QObject(&main), main_(main), logList_(new LogListCommands(main)),
-      tally_(new TallyCommands(main)), wholeLog_(new WholeLogCommands(main)) {
+      tally_(new TallyCommands(main)), wholeLog_(new WholeLogCommands(main)),
+      entryDialogs_(new QtEntryDialogs(main.prompter(), main.Wait(), &main)),
+      wkdCfmCheck_(new WkdCfmCheckCommands(main, *entryDialogs_)) {
   // The features go with this object, before the main window's child windows.
-  for (QObject* feature : std::initializer_list<QObject*>{logList_, tally_, wholeLog_})
+  for (QObject* feature :
+       std::initializer_list<QObject*>{logList_, tally_, wholeLog_, entryDialogs_, wkdCfmCheck_})
     feature->setParent(this);
+  connect(entryDialogs_, &QtEntryDialogs::HelpRequested, &main_, &TZurozIin::ShowHelp);
   connect(main_.MdiArea(), &QMdiArea::subWindowActivated, this, &StationViews::OnActivated);
   connect(&main_.Options(), &TOptionsDlg::Hidden, this,
           [this] { main_.GetStation().UpdateModeLists(); });

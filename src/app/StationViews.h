@@ -1,6 +1,7 @@
 // The station's views and the commands of the main window on them, one feature each: the log
 // list with its jumps and flag toggles (LogListCommands), the Wkd/Cfm table with the tally
-// and the research (TallyCommands), and the commands on the whole log (WholeLogCommands). A
+// and the research (TallyCommands), the commands on the whole log (WholeLogCommands) and the
+// Wkd/Cfm checks by place name and number (WkdCfmCheckCommands). A
 // new view adds a feature of its own beside these. StationViews makes them and lights the
 // current cell of the active view only.
 #pragma once
@@ -13,12 +14,14 @@ namespace zurozi::ui {
 
 class FileDialogs;
 class LogListCommands;
+class QtEntryDialogs;
 class TallyCommands;
 class TLogView;
 class TRangeDlg;
 class TWkdCfmView;
 class TZurozIin;
 class WholeLogCommands;
+class WkdCfmCheckCommands;
 
 class StationViews : public QObject {
   Q_OBJECT
@@ -29,6 +32,9 @@ class StationViews : public QObject {
   LogListCommands& LogList() const { return *logList_; }
   TallyCommands& TallyFeature() const { return *tally_; }
   WholeLogCommands& WholeLog() const { return *wholeLog_; }
+  WkdCfmCheckCommands& WkdCfmCheck() const { return *wkdCfmCheck_; }
+  // The small dialogs of the entry and the place searches, made once for the whole run.
+  QtEntryDialogs& EntryDialogs() const { return *entryDialogs_; }
 
   TLogView* LogView() const;
   TWkdCfmView* Tally() const;
@@ -43,6 +49,8 @@ class StationViews : public QObject {
   LogListCommands* logList_;
   TallyCommands* tally_;
   WholeLogCommands* wholeLog_;
+  QtEntryDialogs* entryDialogs_;
+  WkdCfmCheckCommands* wkdCfmCheck_;
 };
 
 }  // namespace zurozi::ui
