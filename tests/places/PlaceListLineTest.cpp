@@ -28,7 +28,7 @@ TEST(PlaceListLine, NumberNameAndMarksInTheirColumns) {
        "ABCDEFGVK                             W                             "},
   };
   for (const Case& c : cases) {
-    auto e = Place(c.number, SJ(c.name));
+    auto e = Place(c.number, text::Utf8ToCp932(c.name));
     e->WkdMask[0] = c.wkd;
     e->CfmMask[0] = c.cfm;
     e->WkdMask[1] = c.cwWkd;

@@ -21,17 +21,19 @@ TJccJcgLstForm::TJccJcgLstForm(QWidget* parent)
   ListBox1 = new PlaceListBox(this);
 
   auto* outer = new QVBoxLayout(this);
-  auto* header = new QVBoxLayout;
-  header->setSpacing(0);
+  auto* lines = new QVBoxLayout;
+  lines->setSpacing(0);
   for (std::size_t i = 0; i < Header.size(); ++i) {
     Header[i] = new QLabel(FromSj(PlaceListHeader()[i]), this);
     Header[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-    Header[i]->setFont(ListBox1->font());
-    Header[i]->setContentsMargins(0, 0, 0, 0);
     Header[i]->setIndent(0);
-    header->addWidget(Header[i]);
+    lines->addWidget(Header[i]);
   }
-  outer->addLayout(header);
+  header_ = new QHBoxLayout;
+  header_->setSpacing(0);
+  header_->addSpacing(0);  // the indent over the number and name columns
+  header_->addLayout(lines, 1);
+  outer->addLayout(header_);
   outer->addWidget(ListBox1, 1);
 
   OKBtn = new QPushButton(QStringLiteral("OK"), this);
@@ -61,10 +63,9 @@ TJccJcgLstForm::TJccJcgLstForm(QWidget* parent)
 void TJccJcgLstForm::PlaceHeader() {
   // The header lines start over the list's column 37, so each "|" stands over its mark.
   const int left = ListBox1->TextLeft() + ListBox1->CharWidth() * int(kPlaceLineHeaderColumn);
-  for (QLabel* label : Header) {
-    label->setFont(ListBox1->font());
-    label->setContentsMargins(left, 0, 0, 0);
-  }
+  for (QLabel* label : Header) label->setFont(ListBox1->font());
+  header_->itemAt(0)->spacerItem()->changeSize(left, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+  header_->invalidate();
 }
 
 void TJccJcgLstForm::changeEvent(QEvent* event) {

@@ -11,6 +11,7 @@
 
 #include "places/TJccList.h"
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -53,6 +54,8 @@ class TJccJcgLstForm : public QDialog {
 
  private:
   void PlaceHeader();
+
+  QHBoxLayout* header_;
 };
 
 }  // namespace zurozi::ui

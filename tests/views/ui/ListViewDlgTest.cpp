@@ -30,7 +30,7 @@ class RecordingPrompter : public FakePrompter {
 
 std::vector<std::string> Sj(std::initializer_list<const char*> utf8) {
   std::vector<std::string> out;
-  for (const char* s : utf8) out.push_back(SJ(s));
+  for (const char* s : utf8) out.push_back(text::Utf8ToCp932(s));
   return out;
 }
 
@@ -181,7 +181,8 @@ void ListViewDlgTest::InputOrderOnlyReorders() {
   QCOMPARE(dlg.ListBox1->count(), kFieldCount);
   dlg.ListBox1->setCurrentRow(0);
   dlg.DownBtn->click();
-  QCOMPARE((std::vector<int>(dlg.Order().begin(), dlg.Order().begin() + 2)), (std::vector<int>{35, 36}));
+  QCOMPARE(dlg.Order()[0], 35);
+  QCOMPARE(dlg.Order()[1], 36);
 
   // "ﾃﾞﾌｫﾙﾄ(&D)" lists 0 to 36 again: "コールサイン" first, "相互運用" last.
   dlg.EditBtn->click();
