@@ -18,8 +18,6 @@ TJccHedDlg::TJccHedDlg(QWidget* parent) : SmallInputDlg("JccHedDlg", parent) {
   auto* body = new QVBoxLayout;
   body->addWidget(Edit1);
   Finish(body);
-  // Wide enough for the caption.
-  setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) * 2);
 }
 
 std::optional<std::string> TJccHedDlg::AskInitial() {

@@ -84,7 +84,13 @@ PlaceListBox::PlaceListBox(QWidget* parent) : QListView(parent), model_(new Plac
   TakeFontMetrics();
 }
 
-int PlaceListBox::CharWidth() const { return fontMetrics().horizontalAdvance(QLatin1Char('0')); }
+qreal PlaceListBox::CharWidth() const {
+  return QFontMetricsF(font()).horizontalAdvance(QLatin1Char('0'));
+}
+
+int PlaceListBox::ColumnX(int column) const {
+  return qRound(QFontMetricsF(font()).horizontalAdvance(QString(column, QLatin1Char(' '))));
+}
 
 int PlaceListBox::TextLeft() const { return frameWidth() + kTextIndent; }
 
@@ -94,9 +100,11 @@ void PlaceListBox::changeEvent(QEvent* event) {
 }
 
 void PlaceListBox::TakeFontMetrics() {
-  // The whole line (7 + 31 + 30 characters) fits without a horizontal scroll bar.
-  setMinimumWidth(2 * frameWidth() + kTextIndent + CharWidth() * 69 +
-                  style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  // The whole line (7 + 31 + 30 characters) fits without a horizontal scroll bar; twenty
+  // lines show at once.
+  setMinimumSize(2 * frameWidth() + kTextIndent + ColumnX(69) +
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                 2 * frameWidth() + fontMetrics().height() * 20);
 }
 
 }  // namespace zurozi::ui

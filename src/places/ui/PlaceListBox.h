@@ -36,8 +36,11 @@ class PlaceListBox : public QListView {
   explicit PlaceListBox(QWidget* parent = nullptr);
 
   PlaceListModel& Model() const { return *model_; }
-  // The width of one half-width character of the list's font.
-  int CharWidth() const;
+  // The width of one half-width character of the list's font (fractional: a fixed-pitch
+  // face at a point size need not be a whole number of pixels wide).
+  qreal CharWidth() const;
+  // Where column n of a line starts, from the text's left edge.
+  int ColumnX(int column) const;
   // The offset of a line's text from the list's left edge: the frame and 2 pixels.
   int TextLeft() const;
 

@@ -57,12 +57,11 @@ TJccJcgLstForm::TJccJcgLstForm(QWidget* parent)
   connect(ListBox1, &QListView::doubleClicked, this, &QDialog::accept);
   new DialogKeyFilter(this, OKBtn, CancelBtn);
   PlaceHeader();
-  resize(sizeHint().width(), ListBox1->fontMetrics().height() * 24);
 }
 
 void TJccJcgLstForm::PlaceHeader() {
   // The header lines start over the list's column 37, so each "|" stands over its mark.
-  const int left = ListBox1->TextLeft() + ListBox1->CharWidth() * int(kPlaceLineHeaderColumn);
+  const int left = ListBox1->TextLeft() + ListBox1->ColumnX(int(kPlaceLineHeaderColumn));
   for (QLabel* label : Header) label->setFont(ListBox1->font());
   header_->itemAt(0)->spacerItem()->changeSize(left, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
   header_->invalidate();

@@ -51,13 +51,16 @@ void JccJcgLstFormTest::HeaderStandsOverTheMarksOfEachLine() {
   for (std::size_t i = 0; i < 3; ++i)
     QCOMPARE(form.Header[i]->text().toStdString(), PlaceListHeader()[i]);
 
-  // The header's first column is one to the left of the first mark: each "|" over its mark.
+  // The header starts over column 37 of the line as drawn, so each "|" stands over its
+  // mark; a full-width character takes two columns.
   const ui::PlaceListBox& list = *form.ListBox1;
-  QCOMPARE(QFontMetrics(list.font()).horizontalAdvance(QStringLiteral("東")), 2 * list.CharWidth());
+  const QFontMetricsF metrics(list.font());
+  QVERIFY(qAbs(metrics.horizontalAdvance(QStringLiteral("東")) - 2 * list.CharWidth()) < 0.01);
   const int headerLeft = form.Header[2]->mapTo(&form, form.Header[2]->contentsRect().topLeft()).x();
-  const int marksLeft = list.mapTo(&form, QPoint(list.TextLeft(), 0)).x() +
-                        list.CharWidth() * int(kPlaceLineNumberWidth + kPlaceLineNameWidth);
-  QCOMPARE(headerLeft + list.CharWidth(), marksLeft);
+  const int lineLeft = list.mapTo(&form, QPoint(list.TextLeft(), 0)).x();
+  // Column 37 of the line: the seven kanji of the name are one character for two columns each.
+  const qreal column37 = metrics.horizontalAdvance(line.left(int(kPlaceLineHeaderColumn) - 7));
+  QVERIFY(qAbs(headerLeft - lineLeft - column37) <= 1);
 }
 
 void JccJcgLstFormTest::DoubleClickChoosesInsertAndDeleteDoNothing() {
