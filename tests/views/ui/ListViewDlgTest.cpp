@@ -1,12 +1,16 @@
 // The list editor: its buttons, keys and drag and drop on a pick list, items cut to the
 // field's length, the entry form's use of it through the entry dialogs, and the input-order
 // use that only reorders.
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
 #include "entry/FieldCatalogue.h"
 #include "entry/ui/QtEntryDialogs.h"
+#include "platform/ImeControl.h"
 #include "support/ui/GuiActions.h"
 #include "support/ui/ShellHarness.h"
 #include "text/Cp932Convert.h"
@@ -17,13 +21,21 @@ using namespace zurozi::testing;
 
 namespace {
 
-// Keeps the text each input box was preset with.
+// Keeps the text each input box was preset with, and whether the input method was open in
+// the box's field when it took the focus.
 class RecordingPrompter : public FakePrompter {
  public:
   std::vector<std::string> presets;
+  std::vector<bool> imeOpen;
+  bool startOpen = true;  // the field's state before it takes the focus
   std::optional<std::string> input(const std::string& caption, const std::string& prompt,
                                    const std::string& text) override {
     presets.push_back(text);
+    QLineEdit field;
+    ui::SetImeOpen(&field, startOpen);
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(&field, &focus);
+    imeOpen.push_back(ui::ImeOpen(&field));
     return FakePrompter::input(caption, prompt, text);
   }
 };
@@ -77,6 +89,7 @@ void ListViewDlgTest::ButtonsAndKeysEditThePickList() {
   QCOMPARE(dlg.Items()[1], a39);
   dlg.EditBtn->click();
   QCOMPARE(dlg.Items()[1], SJ(" ダイポール "));
+  QCOMPARE(prompter.imeOpen, (std::vector<bool>{false, false, false, false}));  // UseIme is off
 
   // Up and down stop at the ends.
   dlg.ListBox1->setCurrentRow(0);
@@ -126,15 +139,16 @@ void ListViewDlgTest::DragAndDropMovesAnItem() {
 }
 
 void ListViewDlgTest::EditedListComesBackOnOkAndOnCancel() {
-  FakePrompter prompter;
+  RecordingPrompter prompter;
+  prompter.startOpen = false;
   FakeWaitBox wait;
   QWidget parent;
   ui::QtEntryDialogs dialogs(prompter, wait, &parent);
   ui::TListViewDlg& dlg = dialogs.ListEditor();
 
   // Cancelled after an addition: the addition, cut to the field's 12 bytes and then
-  // trimmed, is kept; nothing is picked.
-  PickListEdit edit{SJ("周波数"), {"7.", "14."}, 1, 12, false};
+  // trimmed, is kept; nothing is picked. The item was typed with the input method open.
+  PickListEdit edit{SJ("周波数"), {"7.", "14."}, 1, 12, true};
   prompter.inputs = {std::string("  21.0123456789012")};
   OnNextModal([&](QWidget*) {
     QCOMPARE(dlg.windowTitle(), QStringLiteral("周波数"));
@@ -145,6 +159,7 @@ void ListViewDlgTest::EditedListComesBackOnOkAndOnCancel() {
   QVERIFY(!dialogs.EditList(edit));
   QCOMPARE(edit.items, (std::vector<std::string>{"7.", "21.0123456", "14."}));
   QCOMPARE(edit.selected, 1);
+  QCOMPARE(prompter.imeOpen, std::vector<bool>{true});
 
   // A double-click picks the item.
   OnNextModal([&](QWidget*) {
