@@ -3,7 +3,6 @@
 // a QSO (append and mark), and a search by one hiragana, each beside its floor.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
