@@ -7,9 +7,9 @@
 namespace zurozi::ui {
 
 ItemDragMove::ItemDragMove(QAbstractItemView* view, std::function<void(int, int)> move)
-    : QObject(view), view_(view), move_(std::move(move)) {
+    : QObject(view), view_(view), viewport_(view->viewport()), move_(std::move(move)) {
   view_->setDragEnabled(false);  // the drag is done here, without Qt's drag and drop
-  view_->viewport()->installEventFilter(this);
+  viewport_->installEventFilter(this);
 }
 
 int ItemDragMove::DropRow(const QPoint& at) const {
@@ -23,7 +23,9 @@ int ItemDragMove::DropRow(const QPoint& at) const {
 }
 
 bool ItemDragMove::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != view_->viewport() || !enabled_) return false;
+  // The viewport's last events come while the view is being destroyed: the view is not
+  // touched for any event but the mouse's.
+  if (watched != viewport_ || !enabled_) return false;
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
       auto* mouse = static_cast<QMouseEvent*>(event);
@@ -43,7 +45,7 @@ bool ItemDragMove::eventFilter(QObject* watched, QEvent* event) {
       if (!dragging_ && (mouse->position().toPoint() - pressedAt_).manhattanLength() >=
                             QApplication::startDragDistance()) {
         dragging_ = true;
-        view_->viewport()->setCursor(Qt::DragMoveCursor);
+        viewport_->setCursor(Qt::DragMoveCursor);
       }
       // While dragging, the pressed item stays the selected one: the move would otherwise
       // select the rows it passes over.
@@ -56,7 +58,7 @@ bool ItemDragMove::eventFilter(QObject* watched, QEvent* event) {
       from_ = -1;
       dragging_ = false;
       if (!dropped) break;
-      view_->viewport()->unsetCursor();
+      viewport_->unsetCursor();
       const int to = DropRow(mouse->position().toPoint());
       if (to >= 0 && to != from) move_(from, to);
       return true;

@@ -28,6 +28,7 @@ class ItemDragMove : public QObject {
   int DropRow(const QPoint& at) const;
 
   QAbstractItemView* view_;
+  QWidget* viewport_;
   std::function<void(int, int)> move_;
   bool enabled_ = true;
   int from_ = -1;  // the row pressed on, -1 when no drag is under way
