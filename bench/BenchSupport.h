@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <cstdio>
 #include <unistd.h>
 
 #include <map>
@@ -15,6 +16,8 @@
 #include "common/NullInteraction.h"
 #include "logstore/SyntheticLog.h"
 #include "logstore/TLog.h"
+#include "places/TJccList.h"
+#include "text/Cp932Convert.h"
 
 namespace zurozi::bench {
 
@@ -56,6 +59,45 @@ inline const TLog& LoadedLog(long n) {
     log->Load(GeneratedLogFile(n));
   }
   return *log;
+}
+
+// Fills a place-name list with 5,000 places: prefectures, then cities, guns and towns, each
+// with a reading of four hiragana drawn from the initials.
+inline void FillFiveThousandPlaces(TJccList& places) {
+  const std::string& initials = SJ(
+      "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをん");
+  const std::size_t kana = initials.size() / 2;
+  std::uint32_t seed = 1;
+  auto reading = [&] {
+    std::string r;
+    for (int i = 0; i < 4; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      r += initials.substr((seed >> 16) % kana * 2, 2);
+    }
+    return r;
+  };
+  auto add = [&](const std::string& number) {
+    if (places.Count() >= 5000 || places.FindByNumber(number)) return;
+    auto e = std::make_shared<TJccItem>();
+    e->SetNumber(number);
+    e->PlaceName = "place " + number;
+    e->Reading = reading();
+    places.Append(e);
+  };
+  char number[16];
+  for (int pref = 1; pref <= 47; ++pref) {
+    std::snprintf(number, sizeof number, "%02d", pref);
+    add(number);
+  }
+  for (int city = 1; places.Count() < 5000; ++city)
+    for (int pref = 1; pref <= 47; ++pref) {
+      std::snprintf(number, sizeof number, "%02d%02d", pref, city);
+      add(number);
+      std::snprintf(number, sizeof number, "%02d%03d", pref, city);
+      add(number);
+      std::snprintf(number, sizeof number, "%02d%03dA", pref, city);
+      add(number);
+    }
 }
 
 // The floor: the file's bytes read through a 1 MiB buffer; yields the byte count.

@@ -3,7 +3,6 @@
 // a QSO (append and mark), and a search by one hiragana, each beside its floor.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -67,42 +66,7 @@ struct World {
   World() {
     settings.RealTime = false;
     settings.GakuShu = true;
-    // 5,000 places: prefectures, then cities, guns and towns, each with a reading of four
-    // hiragana drawn from the initials.
-    const std::string& initials = SJ(
-        "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをん");
-    const std::size_t kana = initials.size() / 2;
-    std::uint32_t seed = 1;
-    auto reading = [&] {
-      std::string r;
-      for (int i = 0; i < 4; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        r += initials.substr((seed >> 16) % kana * 2, 2);
-      }
-      return r;
-    };
-    auto add = [&](const std::string& number) {
-      if (places.Count() >= 5000 || places.FindByNumber(number)) return;
-      auto e = std::make_shared<TJccItem>();
-      e->SetNumber(number);
-      e->PlaceName = "place " + number;
-      e->Reading = reading();
-      places.Append(e);
-    };
-    char number[16];
-    for (int pref = 1; pref <= 47; ++pref) {
-      std::snprintf(number, sizeof number, "%02d", pref);
-      add(number);
-    }
-    for (int city = 1; places.Count() < 5000; ++city)
-      for (int pref = 1; pref <= 47; ++pref) {
-        std::snprintf(number, sizeof number, "%02d%02d", pref, city);
-        add(number);
-        std::snprintf(number, sizeof number, "%02d%03d", pref, city);
-        add(number);
-        std::snprintf(number, sizeof number, "%02d%03dA", pref, city);
-        add(number);
-      }
+    bench::FillFiveThousandPlaces(places);
     marks.Research(log);
   }
 };

@@ -13,7 +13,6 @@
 #include "entry/EntryForm.h"
 #include "entry/ui/CalcGrid.h"
 #include "entry/ui/DataInputDlg.h"
-#include "entry/ui/PlaceholderEntryDialogs.h"
 #include "logstore/TLogItem.h"
 #include "station/Station.h"
 #include "views/ui/TLogView.h"
@@ -33,11 +32,8 @@ class QuietNotices : public EntryNotices {
 
 }  // namespace
 
-EntryCommands::EntryCommands(TZurozIin& main)
-    : QObject(&main), main_(main),
-      // Until the real dialogs of the typing aids are in, Qt's input dialogs stand in.
-      placeholder_(std::make_unique<PlaceholderEntryDialogs>(&main)),
-      dialogs_(placeholder_.get()) {
+EntryCommands::EntryCommands(TZurozIin& main, EntryDialogs& dialogs)
+    : QObject(&main), main_(main), dialogs_(&dialogs) {
   MainMenu& m = main_.Menu();
   AttachCommand(m, "OptionDefualt", [this] { EditDefaults(); }, [this] { return StationOpen(); });
   AttachCommand(m, "View_Input", [this] { SwitchLogAndEntry(); },

@@ -30,7 +30,8 @@ class EntryCommands : public QObject, public EntryNotices {
   Q_OBJECT
 
  public:
-  explicit EntryCommands(TZurozIin& main);
+  // The dialogs of the typing aids are the station's shared ones (QtEntryDialogs).
+  EntryCommands(TZurozIin& main, EntryDialogs& dialogs);
   ~EntryCommands() override;
 
   // The entry form, when it is open.
@@ -63,7 +64,6 @@ class EntryCommands : public QObject, public EntryNotices {
   void OnActivated(QMdiSubWindow* window);
 
   TZurozIin& main_;
-  std::unique_ptr<EntryDialogs> placeholder_;
   EntryDialogs* dialogs_;
   std::optional<EntryContext> context_;
   QPointer<TDataInputDlg> form_;

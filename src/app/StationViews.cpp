@@ -6,8 +6,11 @@
 #include "app/EntryCommands.h"
 #include "app/LogListCommands.h"
 #include "app/Main.h"
+#include "app/MsgDlgs.h"
 #include "app/TallyCommands.h"
 #include "app/WholeLogCommands.h"
+#include "app/WkdCfmCheckCommands.h"
+#include "entry/ui/QtEntryDialogs.h"
 #include "places/ui/TWkdCfmView.h"
 #include "settings/ui/OptionsDlg.h"
 #include "station/Station.h"
@@ -18,11 +21,15 @@ namespace zurozi::ui {
 StationViews::StationViews(TZurozIin& main)
     : QObject(&main), main_(main), logList_(new LogListCommands(main)),
       tally_(new TallyCommands(main)), wholeLog_(new WholeLogCommands(main)),
-      entry_(new EntryCommands(main)) {
+      entryDialogs_(new QtEntryDialogs(main.prompter(), main.Wait(), &main)),
+      entry_(new EntryCommands(main, *entryDialogs_)),
+      wkdCfmCheck_(new WkdCfmCheckCommands(main, *entryDialogs_)) {
   // The features go with this object, before the main window's child windows.
-  for (QObject* feature : std::initializer_list<QObject*>{logList_, tally_, wholeLog_, entry_})
+  for (QObject* feature : std::initializer_list<QObject*>{logList_, tally_, wholeLog_,
+                                                          entryDialogs_, entry_, wkdCfmCheck_})
     feature->setParent(this);
   connect(logList_, &LogListCommands::OpenRecordRequested, entry_, &EntryCommands::OpenRecord);
+  connect(entryDialogs_, &QtEntryDialogs::HelpRequested, &main_, &TZurozIin::ShowHelp);
   connect(main_.MdiArea(), &QMdiArea::subWindowActivated, this, &StationViews::OnActivated);
   connect(&main_.Options(), &TOptionsDlg::Hidden, this,
           [this] { main_.GetStation().UpdateModeLists(); });

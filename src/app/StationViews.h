@@ -1,8 +1,10 @@
 // The station's views and the commands of the main window on them, one feature each: the log
 // list with its jumps and flag toggles (LogListCommands), the Wkd/Cfm table with the tally
-// and the research (TallyCommands), the commands on the whole log (WholeLogCommands) and the
-// QSO entry form (EntryCommands). A new view adds a feature of its own beside these. StationViews makes them and lights the
-// current cell of the active view only.
+// and the research (TallyCommands), the commands on the whole log (WholeLogCommands), the
+// QSO entry form (EntryCommands) and the Wkd/Cfm checks by place name and number
+// (WkdCfmCheckCommands). A new view adds a feature of its own beside these. StationViews
+// makes them, with the small dialogs they share (QtEntryDialogs), and lights the current cell
+// of the active view only.
 #pragma once
 
 #include <QObject>
@@ -14,12 +16,14 @@ namespace zurozi::ui {
 class EntryCommands;
 class FileDialogs;
 class LogListCommands;
+class QtEntryDialogs;
 class TallyCommands;
 class TLogView;
 class TRangeDlg;
 class TWkdCfmView;
 class TZurozIin;
 class WholeLogCommands;
+class WkdCfmCheckCommands;
 
 class StationViews : public QObject {
   Q_OBJECT
@@ -31,6 +35,9 @@ class StationViews : public QObject {
   TallyCommands& TallyFeature() const { return *tally_; }
   WholeLogCommands& WholeLog() const { return *wholeLog_; }
   EntryCommands& Entry() const { return *entry_; }
+  WkdCfmCheckCommands& WkdCfmCheck() const { return *wkdCfmCheck_; }
+  // The small dialogs of the entry and the place searches, made once for the whole run.
+  QtEntryDialogs& EntryDialogs() const { return *entryDialogs_; }
 
   TLogView* LogView() const;
   TWkdCfmView* Tally() const;
@@ -45,7 +52,9 @@ class StationViews : public QObject {
   LogListCommands* logList_;
   TallyCommands* tally_;
   WholeLogCommands* wholeLog_;
+  QtEntryDialogs* entryDialogs_;
   EntryCommands* entry_;
+  WkdCfmCheckCommands* wkdCfmCheck_;
 };
 
 }  // namespace zurozi::ui

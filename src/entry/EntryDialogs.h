@@ -38,6 +38,12 @@ class EntryDialogs {
                                                  std::size_t selected) = 0;
   // The list editor over a pick list; true on OK. Edits are handed back in either case.
   virtual bool EditList(PickListEdit& edit) = 0;
+  // The list editor in its input-order use (reorder only, "ﾃﾞﾌｫﾙﾄ(&D)" restores 0 to 36):
+  // the captions of the field numbers in number order and the order shown; the new order on
+  // OK, nothing on Cancel.
+  virtual std::optional<std::vector<int>> EditInputOrder(
+      const std::string& caption, const std::vector<std::string>& captionsByNumber,
+      const std::vector<int>& order) = 0;
 };
 
 }  // namespace zurozi

@@ -10,3 +10,22 @@ void SetImeOpen(QWidget* field, bool open);
 bool ImeOpen(const QWidget* field);
 
 }  // namespace zurozi::ui
+
+namespace zurozi::ui {
+
+// The input method of every field that takes the focus while this lives, open or closed:
+// the switch for an input box whose field the program does not make itself (the list
+// editor's item box).
+class InputMethodScope {
+ public:
+  explicit InputMethodScope(bool open);
+  ~InputMethodScope();
+  InputMethodScope(const InputMethodScope&) = delete;
+  InputMethodScope& operator=(const InputMethodScope&) = delete;
+
+ private:
+  class Filter;
+  Filter* filter_;
+};
+
+}  // namespace zurozi::ui

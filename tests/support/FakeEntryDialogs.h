@@ -50,6 +50,14 @@ class FakeEntryDialogs : public EntryDialogs {
     listAnswers.pop_front();
     return a;
   }
+  // The input-order editor hands back orderAnswer (nothing: Cancel) and records what it showed.
+  std::optional<std::vector<int>> orderAnswer;
+  std::vector<std::vector<int>> ordersShown;
+  std::optional<std::vector<int>> EditInputOrder(const std::string&, const std::vector<std::string>&,
+                                                 const std::vector<int>& order) override {
+    ordersShown.push_back(order);
+    return orderAnswer;
+  }
   // The numbers of the entries of the last list shown.
   std::vector<std::string> LastListNumbers() const {
     std::vector<std::string> out;

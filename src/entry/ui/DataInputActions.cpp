@@ -251,17 +251,11 @@ void TDataInputDlg::ToggleCheck(int field) {
 // its list; the order is rebuilt from it and repaired (a caption that is not a field's, or a
 // repeat, is dropped; the fields missing are appended in number order).
 void TDataInputDlg::EditInputOrder() {
-  PickListEdit edit;
-  edit.title = SJ("データ入力の順序");
-  for (int field : form_->Order().Fields()) edit.items.push_back(FieldCaption(field));
-  edit.selected = 0;
-  edit.maxLength = 40;
-  if (!services_.dialogs.EditList(edit)) return;
-  std::vector<int> order;
-  for (const std::string& caption : edit.items)
-    for (int field = 0; field < kFieldCount; ++field)
-      if (FieldCaption(field) == caption) order.push_back(field);
-  form_->SetOrder(order);
+  std::vector<std::string> captions;
+  for (int field = 0; field < kFieldCount; ++field) captions.push_back(FieldCaption(field));
+  if (const auto order = services_.dialogs.EditInputOrder(SJ("データ入力の順序"), captions,
+                                                           form_->Order().Fields()))
+    form_->SetOrder(*order);
 }
 
 void TDataInputDlg::ApplyIme() {
