@@ -69,10 +69,11 @@ class FileDialogsTest : public QObject {
     LookAtNextDialog([&](QFileDialog& dialog) { saveTypes = ShownTypes(dialog); });
     QVERIFY(!files.Save({QStringLiteral("エクスポートファイル"), 1, "CSV", "JA1ZZZ.CSV"}));
 
-    QCOMPARE(openTypes.size(), 7);
+    QCOMPARE(openTypes.size(), 8);
+    QCOMPARE(openTypes.at(7), QStringLiteral("ADIFファイル (*.ADI,*.ADX)"));
     QCOMPARE(openTypes.at(2), QStringLiteral("CSVﾌｧｲﾙ (*.CSV)"));
     QCOMPARE(openTypes.at(3), QStringLiteral("ﾊﾑﾛｸﾞﾃｷｽﾄﾌｧｲﾙ (*.HAM,*.TXT)"));
-    QCOMPARE(saveTypes.size(), 5);
+    QCOMPARE(saveTypes.size(), 7);
     QCOMPARE(saveTypes.at(0), QStringLiteral("CSVﾌｧｲﾙ (*.CSV)"));
     for (const QString& shown : openTypes + saveTypes) QCOMPARE(shown.count(QLatin1Char('(')), 1);
     // Qt's own labels ("Look in:", "File name:") in Japanese.

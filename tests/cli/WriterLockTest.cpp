@@ -39,8 +39,8 @@ TEST(WriterLock, CommandsThatWriteAHeldLogAreRefused) {
   LogLock program(log, SJ("JA1ZZZ (ZurozI)"));
   for (const std::string& args :
        {"import " + log + " " + dir / "IN.csv --format csv", "import " + log + " " + dir / "IN.RVK --format log",
-        "sort " + log + " --by call", "copy " + dir / "IN.RVK " + log, "gen 3 " + log,
-        "export " + dir / "IN.RVK " + log + " --format old"}) {
+        "sort " + log + " --by call", "copy " + dir / "IN.RVK " + log + " --force",
+        "gen 3 " + log + " --force", "export " + dir / "IN.RVK " + log + " --format old --force"}) {
     auto [code, said] = RunWithErrors(args);
     EXPECT_NE(code, 0) << args;
     EXPECT_NE(said.find("JA1ZZZ.RVK は JA1ZZZ (ZurozI)"), std::string::npos) << args << "\n" << said;

@@ -98,7 +98,9 @@ TEST_F(AdifExportTest, AFailedExportIsReportedAndTheOldFileStays) {
     std::filesystem::create_directories(dir / "taken");
     EXPECT_FALSE(ExportLogRangeAdif(log, dir / "taken", format, 1, 4, clock).fileWritten);
     ASSERT_EQ(prompter.shown.size(), 1u);
-    EXPECT_EQ(prompter.ShownUtf8()[0], "ファイルの保存に失敗しました。");
+    // The message names the file and the system's reason under the usual first line.
+    EXPECT_EQ(prompter.ShownUtf8()[0].rfind("ファイルの保存に失敗しました。\r\n", 0), 0u);
+    EXPECT_NE(prompter.ShownUtf8()[0].find("taken"), std::string::npos);
     EXPECT_FALSE(progress.visible);
   }
   std::size_t files = 0;

@@ -120,7 +120,7 @@ PrintLayout LogLayout() {
 TEST(PrintCliTest, CardsAndLogSheetsToPdf) {
   const std::string dir = std::string(std::getenv("ZUROZI_BUILD_DIR")) + "/print-e2e";
   std::filesystem::create_directories(dir);
-  ASSERT_EQ(RunCli("gen 60 " + dir + "/JA1ZZZ.RVK").first, 0);
+  ASSERT_EQ(RunCli("gen 60 " + dir + "/JA1ZZZ.RVK --force").first, 0);
   testing::WriteFile(dir + "/JA1ZZZ.INI",
                      text::Utf8ToCp932("[Environment]\r\n当方名前=山田 太郎\r\n"
                                        "当方住所=東京都千代田区丸の内1-1\r\n"));

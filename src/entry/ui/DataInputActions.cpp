@@ -253,8 +253,9 @@ void TDataInputDlg::ToggleCheck(int field) {
 void TDataInputDlg::EditInputOrder() {
   std::vector<std::string> captions;
   for (int field = 0; field < kFieldCount; ++field) captions.push_back(FieldCaption(field));
-  if (const auto order = services_.dialogs.EditInputOrder(SJ("データ入力の順序"), captions,
-                                                           form_->Order().Fields()))
+  const auto& shown = form_->Order().Fields();
+  if (const auto order = services_.dialogs.EditInputOrder(
+          SJ("データ入力の順序"), captions, std::vector<int>(shown.begin(), shown.end())))
     form_->SetOrder(*order);
 }
 
