@@ -163,6 +163,8 @@ bool EntryKeys::FieldKey(int field, QKeyEvent* key) {
 
 // The field's key translation and upper case apply to each character as it is typed.
 bool EntryKeys::TranslateTyped(int field, QLineEdit* edit, QKeyEvent* key) {
+  // A letter with Ctrl or Alt is a shortcut (Alt+X ends the program), never typed text.
+  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   const QString typed = key->text();
   if (typed.isEmpty() || !typed.at(0).isPrint()) return false;
   const QString translated = FromSj(TypedText(field, ToSj(typed)));
