@@ -8,6 +8,7 @@
 #include "common/ZError.h"
 #include "logstore/AdifDataTypes.h"
 #include "text/Cp932Convert.h"
+#include "text/Cp932Bytes.h"
 
 namespace zurozi {
 
@@ -16,16 +17,6 @@ namespace {
 // The longest tag taken for one: "<", a name, ":", the length, ":", the type, ">".
 constexpr std::size_t kMaxTag = 300;
 constexpr std::size_t kMaxLengthDigits = 18;
-
-bool SameUpper(std::string_view text, std::string_view upper) {
-  if (text.size() != upper.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c != upper[i]) return false;
-  }
-  return true;
-}
 
 std::string_view TrimBlanks(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -186,13 +177,13 @@ bool AdiReader::Next(AdifRecord& record) {
       ++begin_;  // a plain "<"
       continue;
     }
-    if (SameUpper(tag.name, "EOR")) {
+    if (text::SameUpperAscii(tag.name, "EOR")) {
       begin_ += tag.size;
       inHeader_ = false;
       if (any) return true;
       continue;  // an <EOR> with nothing before it is no record
     }
-    if (SameUpper(tag.name, "EOH")) {
+    if (text::SameUpperAscii(tag.name, "EOH")) {
       begin_ += tag.size;
       if (inHeader_) {
         record.Clear();

@@ -2,6 +2,7 @@
 
 #include "entry/CallSign.h"
 #include "places/PlaceCategory.h"
+#include "text/Cp932Bytes.h"
 
 namespace zurozi {
 
@@ -27,20 +28,10 @@ bool IsPrefix(std::string_view text) {
   return letter && digit;
 }
 
-bool SameUpper(std::string_view text, std::string_view upper) {
-  if (text.size() != upper.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c != upper[i]) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 bool WorkedInJapan(std::string_view cross, std::string_view call, std::string_view stroke) {
-  if (SameUpper(stroke, "MM") || SameUpper(stroke, "AM")) return false;
+  if (text::SameUpperAscii(stroke, "MM") || text::SameUpperAscii(stroke, "AM")) return false;
   std::string_view prefix = !cross.empty() ? cross : IsPrefix(stroke) ? stroke : call;
   std::string upper(prefix.substr(0, 3));
   for (char& c : upper)

@@ -77,16 +77,6 @@ bool AdifDateTime(long minutes, std::string& date, std::string& time) {
   return true;
 }
 
-bool SameUpper(std::string_view text, std::string_view upper) {
-  if (text.size() != upper.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c != upper[i]) return false;
-  }
-  return true;
-}
-
 void SetIfAny(AdifRecord& out, AdifField field, const std::string& value) {
   if (!value.empty()) out.Set(field, value);
 }
@@ -314,19 +304,19 @@ std::string AdifToRecord(const AdifRecord& in, TLogItem& out) {
   const std::string& via = in.Get(AdifField::QslSentVia);
   const std::string& sent = in.Get(AdifField::QslSent);
   out.Manager = in.Get(AdifField::QslVia);
-  if (SameUpper(via, "B"))
+  if (text::SameUpperAscii(via, "B"))
     out.QslRoute = RouteJarl;
-  else if (SameUpper(via, "D"))
+  else if (text::SameUpperAscii(via, "D"))
     out.QslRoute = RouteDirect;
-  else if (SameUpper(via, "M") || !out.Manager.empty())
+  else if (text::SameUpperAscii(via, "M") || !out.Manager.empty())
     out.QslRoute = RouteManager;
-  else if (SameUpper(sent, "N") || SameUpper(sent, "I"))
+  else if (text::SameUpperAscii(sent, "N") || text::SameUpperAscii(sent, "I"))
     out.QslRoute = RouteNoQsl;
   else
     out.QslRoute = RouteJarl;
-  if (SameUpper(sent, "Y")) out.QslFlags |= QslSent;
+  if (text::SameUpperAscii(sent, "Y")) out.QslFlags |= QslSent;
   const std::string& received = in.Get(AdifField::QslRcvd);
-  if (SameUpper(received, "Y") || SameUpper(received, "V")) out.QslFlags |= QslReceived;
+  if (text::SameUpperAscii(received, "Y") || text::SameUpperAscii(received, "V")) out.QslFlags |= QslReceived;
 
   AssignText(out.CardRmks, in, AdifField::QslMsg);
   AssignText(out.Rmks, in, AdifField::Comment);

@@ -61,6 +61,9 @@ void KanaKeyFixInPlace(std::string& s);
 // ASCII letters to upper case; the second bytes of double-byte characters are left alone.
 std::string UpperAscii(std::string_view s);
 void UpperAsciiInPlace(std::string& s);
+// An ASCII name compared with its upper-case form: the letters of text folded to upper case,
+// every other byte as it is (for names of other formats' fields and codes, which are ASCII).
+bool SameUpperAscii(std::string_view text, std::string_view upper);
 
 // ASCII letters to lower case, double-byte characters left alone.
 std::string LowerAscii(std::string_view s);
