@@ -1,6 +1,8 @@
 // The entry form's commands: each hands the operator's action to the form's logic
 // (EntryForm) and shows what the form then holds.
 #include <QApplication>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QMdiArea>
@@ -33,7 +35,15 @@ class CloseGuard : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::Close || form_.Form().CanClose()) return false;
+    if (event->type() != QEvent::Close) return false;
+    if (form_.Form().CanClose()) {
+      // The form goes: the input method it may have opened closes with it.
+      if (QInputMethod* ime = QGuiApplication::inputMethod()) {
+        ime->commit();
+        ime->hide();
+      }
+      return false;
+    }
     event->ignore();
     return true;
   }
