@@ -18,6 +18,7 @@
 #include "entry/EntryNotices.h"
 #include "entry/FieldCatalogue.h"
 #include "entry/ui/DataInputDlg.h"
+#include "entry/ui/DataPage.h"
 #include "places/PlaceMarks.h"
 #include "places/TJccList.h"
 #include "settings/TSettings.h"
@@ -111,10 +112,16 @@ void BM_LeaveTheCallSignField(benchmark::State& state) {
 void BM_RegisterAQso(benchmark::State& state) {
   World& w = TheWorld();
   for (auto _ : state) {
+    // Typing and leaving the call sign (its own benchmark above) happen before the OK.
+    state.PauseTiming();
     for (auto [field, text] : {std::pair{FieldCall, "JA9ZZZ"}, std::pair{FieldJCCG, "1001"}}) {
       w.form->Data().Edit(field)->setText(QString::fromLatin1(text));
       w.form->Form().SetText(field, text);
     }
+    w.form->LeaveField(FieldCall);
+    w.form->Data().Edit(FieldJCCG)->setFocus();
+    QApplication::processEvents();
+    state.ResumeTiming();
     w.form->Register();
     Paint(w);
   }
