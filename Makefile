@@ -25,7 +25,8 @@ run: build
 	mkdir -p station
 	cd station && ../$(BUILD)/ZurozI $(ARGS)
 
-TEST_CONFIG := -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUROZI_SANITIZE=ON -DZUROZI_WERROR=ON
+# The benchmarks are built too (not run), so that they never fall behind the code.
+TEST_CONFIG := -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUROZI_SANITIZE=ON -DZUROZI_WERROR=ON -DZUROZI_BENCH=ON
 
 # Builds from scratch and runs every test under AddressSanitizer and UndefinedBehaviorSanitizer,
 # with warnings as errors.

@@ -40,6 +40,10 @@ class FirstChoice : public EntryDialogs {
     return 0;
   }
   bool EditList(PickListEdit&) override { return false; }
+  std::optional<std::vector<int>> EditInputOrder(const std::string&, const std::vector<std::string>&,
+                                                 const std::vector<int>&) override {
+    return std::nullopt;
+  }
 };
 
 class NoNotices : public EntryNotices {

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../BenchSupport.h"
+#include "GuiBenchMain.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -140,11 +141,4 @@ BENCHMARK(BM_PaintOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+ZUROZI_GUI_BENCHMARK_MAIN()

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../BenchSupport.h"
+#include "GuiBenchMain.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -21,6 +22,7 @@
 namespace {
 
 using namespace zurozi;
+using namespace zurozi::ui;
 
 ColumnOrder order;
 
@@ -98,11 +100,4 @@ BENCHMARK(BM_FontChanged)->Arg(0)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+ZUROZI_GUI_BENCHMARK_MAIN()

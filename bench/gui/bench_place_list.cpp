@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../BenchSupport.h"
+#include "GuiBenchMain.h"
 
 #include <QApplication>
 #include <QListView>
@@ -98,11 +99,4 @@ BENCHMARK(BM_PaintEmptyForm)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+ZUROZI_GUI_BENCHMARK_MAIN()
