@@ -84,7 +84,7 @@ inline void FillFiveThousandPlaces(TJccList& places) {
     e->Reading = reading();
     places.Append(e);
   };
-  char number[16];
+  char number[32];
   for (int pref = 1; pref <= 47; ++pref) {
     std::snprintf(number, sizeof number, "%02d", pref);
     add(number);

@@ -44,7 +44,7 @@ struct World {
       if (n.size() == 6) add(n.substr(0, 4));
       add(n);
     }
-    char number[16];
+    char number[32];
     for (int pref = 1; pref <= 47 && list.Count() < 5000; ++pref) {
       std::snprintf(number, sizeof number, "%02d", pref);
       add(number);
