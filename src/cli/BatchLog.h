@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cli/CliSupport.h"
 #include "common/NullInteraction.h"
@@ -50,5 +51,11 @@ struct BatchServices {
 // take it before the load and keep it past the last save. Raises ZError naming the holder
 // when another program or command writes that file.
 std::unique_ptr<LogLock> LockForWriting(const std::string& path, const std::string& command);
+
+// A file a command writes whole (copy's OUT, gen's OUT, an export): refused when it is one of
+// the inputs or, without --force, when it exists already; then its writer's lock, as above.
+std::unique_ptr<LogLock> ClaimNewFile(const std::string& output,
+                                      const std::vector<std::string>& inputs, bool force,
+                                      const std::string& command);
 
 }  // namespace zurozi::cli

@@ -60,9 +60,7 @@ int Export(const std::vector<std::string>& argsIn) {
   const std::optional<ExportFormat> text =
       adif ? std::nullopt : std::optional<ExportFormat>(ExportFormatOf(*format));
   ExpectArgs(args, 2);
-  RefuseInputAsOutput(args[1], {args[0]});
-  RefuseOverwrite(args[1], force);
-  const auto lock = LockForWriting(args[1], "export");
+  const auto lock = ClaimNewFile(args[1], {args[0]}, force, "export");
   BatchLog batch(args[0]);
   TLog& log = batch.log;
   int first = 1, last = static_cast<int>(log.Count());

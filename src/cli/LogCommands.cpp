@@ -48,9 +48,7 @@ int Copy(const std::vector<std::string>& argsIn) {
   ExpectArgs(args, 2);
   // Never over its own input, under any name: a damaged input holds the only copy of the
   // bytes after the damage.
-  RefuseInputAsOutput(args[1], {args[0]});
-  RefuseOverwrite(args[1], force);
-  const auto lock = LockForWriting(args[1], "copy");
+  const auto lock = ClaimNewFile(args[1], {args[0]}, force, "copy");
   BatchLog in(args[0], BatchLog::Damage::Accept);
   in.log.WriteTo("", args[1], false);  // raises when the copy cannot be written
   return in.damaged ? 1 : 0;
@@ -64,8 +62,7 @@ int Gen(const std::vector<std::string>& argsIn) {
   ExpectArgs(args, 2);
   long count = ParseNumber(args[0], "N");
   if (count < 0) throw UsageError("N must not be negative");
-  RefuseOverwrite(args[1], force);
-  const auto lock = LockForWriting(args[1], "gen");
+  const auto lock = ClaimNewFile(args[1], {}, force, "gen");
   BatchLog out;
   SyntheticLog gen(seed);
   for (long i = 0; i < count; ++i) out.log.Append(gen.Next());
