@@ -6,7 +6,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "entry/PickLists.h"
@@ -52,7 +51,7 @@ class RigAntModel : public DrawGridModel {
 }  // namespace
 
 // The grid of the table: Enter or typing edits the current cell in place, and a double click
-// on a cell asks for the list editor instead of opening anything. A double click on the
+// on a cell or Shift+Down asks for the list editor instead of opening anything. A double click on the
 // titles or the band column does nothing.
 class RigAntGrid : public DrawGrid {
  public:
@@ -74,6 +73,13 @@ class RigAntGrid : public DrawGrid {
         !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
       // The Enter that closes the in-place editor comes on here from the editor: it is done.
       if (state() != EditingState) edit(currentIndex());
+      event->accept();
+      return;
+    }
+    // Shift+Down picks from the list, also while the cell is edited in place: the editor
+    // leaves the key to the grid.
+    if (event->key() == Qt::Key_Down && event->modifiers() == Qt::ShiftModifier) {
+      pick_();
       event->accept();
       return;
     }
@@ -104,10 +110,6 @@ TRigAntDlg::TRigAntDlg(TSettings& settings, EntryDialogs& dialogs, QWidget* pare
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(grid_);
   setFocusProxy(grid_);
-  // Shift+Down also reaches the table while a cell is being edited in place.
-  auto* pick = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Down), grid_);
-  pick->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(pick, &QShortcut::activated, this, &TRigAntDlg::PickForCurrentCell);
   TakeFont(font());
 }
 

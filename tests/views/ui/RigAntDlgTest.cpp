@@ -138,6 +138,7 @@ class RigAntDlgTest : public QObject {
     f.dialogs.listAnswers = {false};  // Cancel leaves the item
     f.dialogs.listSelect = 1;
     QTest::keyClick(&f.Grid(), Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(f.dialogs.listEdits.size(), std::size_t(3));
     QCOMPARE(f.settings.OutRig.Items[9], std::string("IC-705"));
   }
 
