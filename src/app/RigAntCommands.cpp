@@ -6,6 +6,7 @@
 #include "app/Main.h"
 #include "app/MenuCommand.h"
 #include "views/ui/TRigAntDlg.h"
+#include "widgets/DrawGrid.h"
 
 namespace zurozi::ui {
 
@@ -13,6 +14,10 @@ RigAntCommands::RigAntCommands(TZurozIin& main, EntryDialogs& dialogs)
     : QObject(&main), main_(main), dialogs_(dialogs) {
   AttachCommand(main_.Menu(), "OptionRigAnt", [this] { ShowRigAnt(); },
                 [this] { return main_.Log() != nullptr; });
+  // The current cell is lit while the table is the active window.
+  connect(main_.MdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+    if (table_) table_->Grid().SetHighlight(window && window->widget() == table_);
+  });
 }
 
 TRigAntDlg* RigAntCommands::RigAnt() const { return table_; }

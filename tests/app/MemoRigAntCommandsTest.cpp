@@ -130,8 +130,10 @@ class MemoRigAntCommandsTest : public QObject {
     TRigAntDlg* table = w->Views().RigAnt().RigAnt();
     QVERIFY(table);
     QCOMPARE(w->MdiArea()->activeSubWindow()->widget(), table);
+    QVERIFY(table->Grid().Highlight());  // the current cell is lit in the active window only
     const int windows = int(w->MdiArea()->subWindowList().size());
     w->ShowChild(ChildWindow::LogView);
+    QVERIFY(!table->Grid().Highlight());
     Run(*w, "OptionRigAnt");  // shown again, not made again
     QCOMPARE(w->Views().RigAnt().RigAnt(), table);
     QCOMPARE(int(w->MdiArea()->subWindowList().size()), windows);

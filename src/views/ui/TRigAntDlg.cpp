@@ -1,5 +1,7 @@
 #include "views/ui/TRigAntDlg.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -136,6 +138,12 @@ QMdiSubWindow* TRigAntDlg::AddTo(QMdiArea* area) {
   QMdiSubWindow* sub = area->addSubWindow(this);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->resize(FrameSize());
+  // The area places a new window beside the others; a wide table is moved back inside it.
+  const QSize room = area->viewport()->size();
+  QPoint at = sub->pos();
+  at.setX(std::max(0, std::min(at.x(), room.width() - sub->width())));
+  at.setY(std::max(0, std::min(at.y(), room.height() - sub->height())));
+  sub->move(at);
   return sub;
 }
 
