@@ -1,6 +1,6 @@
 // The memo view and the rig/antenna table in the running program: the memo follows the
-// current record of the log list and the flag commands, and is recreated at start when it
-// was open; "無線機・ｱﾝﾃﾅ..." shows the table once and its list editor is the shared one.
+// current record of the log list, the flag commands and the records the entry form stores,
+// and is recreated at start when it was open; "無線機・ｱﾝﾃﾅ..." shows the table once and its list editor is the shared one.
 #include <QAction>
 #include <QListWidget>
 #include <QMdiArea>
@@ -9,12 +9,15 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/EntryCommands.h"
 #include "app/Main.h"
 #include "app/MainMenu.h"
 #include "app/MemoViewCommands.h"
 #include "app/RigAntCommands.h"
 #include "app/StationViews.h"
 #include "common/NullInteraction.h"
+#include "entry/ui/DataInputDlg.h"
+#include "entry/ui/MemoPage.h"
 #include "logstore/TLog.h"
 #include "settings/ProfileFile.h"
 #include "support/ui/ShellHarness.h"
@@ -100,6 +103,25 @@ class MemoRigAntCommandsTest : public QObject {
     memo->SubWindow()->close();
     QTRY_VERIFY(!w->Child(ChildWindow::MemoView));
     grid.SetRow(1);  // nothing to follow, nothing breaks
+    w->SetOwnCall("");
+  }
+
+  void aMemoChangedInTheEntryFormIsShownAfterItsRegistration() {
+    ShellHarness h;
+    WriteMemoLog(h);
+    auto w = h.MakeWindow("JA1ZZZ");
+    QVERIFY(h.Start(*w));
+    w->Views().LogView()->Grid().SetRow(1);
+    Run(*w, "MenuMemoView");
+    QCOMPARE(MemoText(*w), QStringLiteral("first memo"));
+
+    w->Views().Entry().OpenRecord(w->Log()->Get(0));
+    TDataInputDlg* form = w->Views().Entry().Form();
+    QVERIFY(form);
+    form->MemoSheet().Memo()->setPlainText(QString::fromUtf8("交換した\n次回は50MHz"));
+    form->Register();
+    QCOMPARE(w->Log()->Get(0)->Memo, SJ("交換した\r\n次回は50MHz"));
+    QCOMPARE(MemoText(*w), QString::fromUtf8("交換した\n次回は50MHz"));
     w->SetOwnCall("");
   }
 
