@@ -41,10 +41,12 @@ void TMemoViewDlg::Refresh(bool recordChanged) {
   if (item->RecNo == shownRecNo_ && !(recordChanged && item->Memo != shownMemo_)) return;
   shownRecNo_ = item->RecNo;
   shownMemo_ = item->Memo;
-  status_.save();
+  // The panel's text is kept here rather than in the panel's own save slot: a refresh can come
+  // while another notice ("検索中...") holds that slot.
+  const std::string previous = status_.text();
   status_.set(SJ("メモ転送中..."));
   Memo1->setPlainText(MemoToScreen(item->Memo));
-  status_.restore();
+  status_.set(previous);
 }
 
 void TMemoViewDlg::TakeFont(const QFont& font) { Memo1->setFont(font); }

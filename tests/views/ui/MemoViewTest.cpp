@@ -31,7 +31,10 @@ struct MemoFixture {
   TLogItem* current = nullptr;
   TMemoViewDlg view{[this] { return current; }, status};
 
-  MemoFixture() { status.current = "hint"; }
+  MemoFixture() {
+    status.current = "hint";
+    status.saved = "kept";  // another notice's saved text is left alone
+  }
   // How often a memo was transferred into the view.
   int Transfers() const {
     return int(std::count(status.history.begin(), status.history.end(), SJ("メモ転送中...")));
@@ -60,6 +63,7 @@ class MemoViewTest : public QObject {
     QCOMPARE(f.view.ShownRecNo(), 1);
     QCOMPARE(f.Transfers(), 1);
     QCOMPARE(f.status.current, std::string("hint"));  // the panel's text is put back
+    QCOMPARE(f.status.saved, std::string("kept"));
 
     f.view.RefreshMemo();  // another cell of the same record
     QCOMPARE(f.Transfers(), 1);
