@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "places/BandIndex.h"
 #include "settings/TSettings.h"
