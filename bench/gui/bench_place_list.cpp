@@ -43,7 +43,7 @@ std::vector<TJccPair> PairsOf(const std::vector<TJccItem*>& entries) {
 
 ui::TJccJcgLstForm& Form() {
   static ui::TJccJcgLstForm* form = [] {
-    auto* f = new ui::TJccJcgLstForm;
+    auto* f = new ui::TJccJcgLstForm(bench::prompter);
     f->show();
     QApplication::processEvents();
     return f;
