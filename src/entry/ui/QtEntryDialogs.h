@@ -32,8 +32,8 @@ class QtEntryDialogs : public QObject, public EntryDialogs {
   // A list of at least this many entries is filled and emptied under the wait box.
   static constexpr std::size_t kLongList = 1000;
 
-  // The list editor asks through the prompter; long lists fill under the wait box. The
-  // dialogs are children of parent.
+  // The list editor and the list form's maintenance ask through the prompter; long lists
+  // fill under the wait box. The dialogs are children of parent.
   QtEntryDialogs(Prompter& prompter, WaitBox& wait, QWidget* parent);
   ~QtEntryDialogs() override;
 
