@@ -27,21 +27,6 @@ using namespace zurozi::testing;
 
 namespace {
 
-// Runs fn on the next modal dialog of type T as soon as it is shown.
-template <typename T>
-void OnModal(std::function<void(T&)> fn) {
-  auto* poll = new QTimer;
-  poll->setInterval(10);
-  QObject::connect(poll, &QTimer::timeout, [poll, fn] {
-    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-      poll->stop();
-      poll->deleteLater();
-      fn(*dialog);
-    }
-  });
-  poll->start();
-}
-
 void Run(ui::TZurozIin& w, const char* item) { w.Menu().Item(QString::fromLatin1(item))->trigger(); }
 
 }  // namespace

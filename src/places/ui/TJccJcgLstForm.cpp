@@ -133,6 +133,12 @@ void TJccJcgLstForm::SetMaintenance(TJccList* list) {
 
 void TJccJcgLstForm::Changed() {
   maintained_->MasterDirty = true;
+  TakeFocus();
+}
+
+void TJccJcgLstForm::TakeFocus() {
+  // After the entry editor or a question the form is the active window again.
+  activateWindow();
   ListBox1->setFocus();
 }
 
@@ -140,7 +146,7 @@ void TJccJcgLstForm::AddEntry() {
   if (!maintained_) return;
   PlaceEntryFields fields;
   if (!editor_->Edit(fields)) {
-    ListBox1->setFocus();
+    TakeFocus();
     return;
   }
   // A new place: never picked, no marks.
@@ -172,7 +178,7 @@ void TJccJcgLstForm::EditEntry() {
     Changed();
     return;
   }
-  ListBox1->setFocus();
+  TakeFocus();
 }
 
 void TJccJcgLstForm::DeleteEntry() {
@@ -182,7 +188,7 @@ void TJccJcgLstForm::DeleteEntry() {
   if (!entry) return;
   if (prompter_.message(MsgType::Confirmation, MsgButtons::OkCancel,
                         entry->PlaceName + SJ(" を削除します。")) != Answer::Ok) {
-    ListBox1->setFocus();
+    TakeFocus();
     return;
   }
   ListBox1->Model().Remove(row);

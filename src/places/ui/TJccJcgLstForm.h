@@ -101,6 +101,7 @@ class TJccJcgLstForm : public QDialog {
  private:
   void PlaceHeader();
   void Changed();
+  void TakeFocus();
 
   Prompter& prompter_;
   QHBoxLayout* header_;

@@ -58,7 +58,7 @@ void EditJccJcgTest::EnablingFollowsTheKindOfTheNumber() {
   // with Enter passes over the reading, now disabled, to the place name. A click on a
   // label focuses its field.
   ui::PlaceEntryFields fields{"1001", "", "", {"JA", "JH"}};
-  OnNextModal([&](QWidget*) {
+  OnModal<ui::TEditJccJcg>([&](ui::TEditJccJcg&) {
     auto close = qScopeGuard([&] { editor.reject(); });
     QCOMPARE(editor.focusWidget(), static_cast<QWidget*>(editor.Edit_JccDxc));
     QCOMPARE(editor.ListBox_Prifixs->currentRow(), 0);
@@ -79,7 +79,7 @@ void EditJccJcgTest::PrefixesAreCleanedKeptOnceAndMoved() {
   FakePrompter prompter;
   ui::TEditJccJcg editor(prompter);
   ui::PlaceEntryFields fields{"VK9X", "", "", {"VK9X"}};
-  OnNextModal([&](QWidget*) {
+  OnModal<ui::TEditJccJcg>([&](ui::TEditJccJcg&) {
     auto close = qScopeGuard([&] { editor.reject(); });
     QListWidget* list = editor.ListBox_Prifixs;
     // Added before the selected one: "vk9 " is "VK".
@@ -137,7 +137,7 @@ void EditJccJcgTest::NumberOfAJapanesePlaceIsUpperCasedOnClose() {
   } cases[] = {{"01001a", "01001A"}, {" 1001 ", "1001"}, {"vk9x", "vk9x"}};
   for (const Case& c : cases) {
     ui::PlaceEntryFields fields;
-    OnNextModal([&](QWidget*) {
+    OnModal<ui::TEditJccJcg>([&](ui::TEditJccJcg&) {
       editor.Edit_JccDxc->setText(QString::fromUtf8(c.typed));
       editor.Edit_QTH->setText(QStringLiteral("町"));
       editor.OKBtn->click();
@@ -152,7 +152,7 @@ void EditJccJcgTest::EmptyNumberIsRefused() {
   FakePrompter prompter;
   ui::TEditJccJcg editor(prompter);
   ui::PlaceEntryFields fields;
-  OnNextModal([&](QWidget*) {
+  OnModal<ui::TEditJccJcg>([&](ui::TEditJccJcg&) {
     auto close = qScopeGuard([&] { editor.reject(); });
     editor.Edit_QTH->setText(QStringLiteral("町"));
     QTest::keyClick(editor.Edit_QTH, Qt::Key_Return, Qt::ShiftModifier);

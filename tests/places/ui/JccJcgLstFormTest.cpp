@@ -2,6 +2,7 @@
 // entries, OK on a double-click, and the entry dialogs' use of it with the wait box around
 // a long list. In maintenance mode: adding, editing, moving and deleting entries, what
 // reaches the place-name list on OK and on Cancel, and MasterDirty after each.
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -60,9 +61,8 @@ std::string Numbers(const ui::TJccJcgLstForm& form) {
 }
 
 // Answers the entry editor, when it opens, with these texts and OK.
-void AnswerEditor(ui::TJccJcgLstForm& form, const char* number, const char* nameUtf8) {
-  OnNextModal([&form, number, nameUtf8](QWidget*) {
-    ui::TEditJccJcg& editor = form.Editor();
+void AnswerEditor(const char* number, const char* nameUtf8) {
+  OnModal<ui::TEditJccJcg>([number, nameUtf8](ui::TEditJccJcg& editor) {
     editor.Edit_JccDxc->setText(QString::fromUtf8(number));
     editor.Edit_QTH->setText(QString::fromUtf8(nameUtf8));
     editor.OKBtn->click();
@@ -177,7 +177,7 @@ void JccJcgLstFormTest::MaintenanceChangesReachTheListOnOk() {
   ui::TJccJcgLstForm& form = dialogs.PlaceList();
   const auto tokyo = places.list.Pairs()[1].Item;
 
-  OnNextModal([&](QWidget*) {
+  OnModal<ui::TJccJcgLstForm>([&](ui::TJccJcgLstForm&) {
     auto close = qScopeGuard([&] { form.reject(); });
     QVERIFY(form.MaintenanceMode());
     QCOMPARE(form.HelpContext(), 10058);
@@ -185,14 +185,14 @@ void JccJcgLstFormTest::MaintenanceChangesReachTheListOnOk() {
       QVERIFY(b->isVisible());
     QCOMPARE(form.Selected(), 1);
     // Insert adds before the selected entry: a town, never picked, without marks.
-    AnswerEditor(form, "01001a", "北海道石狩郡当別町");
+    AnswerEditor("01001a", "北海道石狩郡当別町");
     QTest::keyClick(form.ListBox1, Qt::Key_Insert);
     QCOMPARE(Numbers(form), std::string("01 01001A 10 11 12"));
     QCOMPARE(form.Selected(), 1);
     QVERIFY(places.list.MasterDirty);
     // Edit changes the list's own entry at once: its look-up follows the new number.
     form.Select(2);
-    AnswerEditor(form, "1001", "東京都千代田区");
+    AnswerEditor("1001", "東京都千代田区");
     form.EditBtn->click();
     QCOMPARE(tokyo->Number, std::string("1001"));
     QCOMPARE(places.list.FindByNumber("1001"), tokyo.get());
@@ -210,9 +210,12 @@ void JccJcgLstFormTest::MaintenanceChangesReachTheListOnOk() {
     Drag(form.ListBox1->viewport(), RowCenter(form, 4), RowCenter(form, 0));
     QCOMPARE(Numbers(form), std::string("1001 01 01001A 11 12"));
     QCOMPARE(form.Selected(), 0);
-    // Delete asks first; the last entry deleted leaves the new last one selected.
+    // Delete asks first; the last entry deleted leaves the new last one selected. (The form
+    // is the active window again once the editor has gone.)
     places.prompter.answers = {Answer::Cancel, Answer::Ok};
     form.Select(4);
+    QTRY_VERIFY(form.isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.ListBox1));
     QTest::keyClick(form.ListBox1, Qt::Key_Delete);
     QCOMPARE(form.Count(), 5);
     form.DeleteBtn->click();
@@ -236,7 +239,7 @@ void JccJcgLstFormTest::MaintenanceChangesReachTheListOnOk() {
   QCOMPARE(places.wait.texts.size(), std::size_t(3));  // filling, taking over, emptying
 
   // Back in view mode the form hides its buttons and its keys change nothing.
-  OnNextModal([&](QWidget*) {
+  OnModal<ui::TJccJcgLstForm>([&](ui::TJccJcgLstForm&) {
     auto close = qScopeGuard([&] { form.reject(); });
     QVERIFY(!form.MaintenanceMode());
     QVERIFY(!form.AddBtn->isVisible());
@@ -267,11 +270,11 @@ void JccJcgLstFormTest::CancelKeepsOnlyTheEdits() {
     QWidget parent;
     ui::QtEntryDialogs dialogs(places.prompter, places.wait, &parent);
     ui::TJccJcgLstForm& form = dialogs.PlaceList();
-    OnNextModal([&](QWidget*) {
+    OnModal<ui::TJccJcgLstForm>([&](ui::TJccJcgLstForm&) {
       auto close = qScopeGuard([&] { form.reject(); });
       if (c.edit) {
         form.Select(0);
-        AnswerEditor(form, "01", "北海道(改)");
+        AnswerEditor("01", "北海道(改)");
         form.EditBtn->click();
       }
       form.Select(1);
