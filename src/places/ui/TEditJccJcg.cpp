@@ -18,18 +18,12 @@
 #include "text/Cp932Bytes.h"
 #include "text/Cp932Convert.h"
 #include "widgets/CenterOnScreen.h"
+#include "widgets/DialogButton.h"
 #include "widgets/DialogKeyFilter.h"
 
 namespace zurozi::ui {
 
 namespace {
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAutoDefault(false);
-  return button;
-}
 
 QLineEdit* Field(QWidget* parent, const char* name, bool ime) {
   auto* field = new QLineEdit(parent);
@@ -67,15 +61,15 @@ TEditJccJcg::TEditJccJcg(Prompter& prompter, QWidget* parent)
   // Room for a long place name.
   Edit_QTH->setMinimumWidth(Edit_QTH->fontMetrics().horizontalAdvance(QString(32, u'0')));
 
-  PrefixEditBtn = Button(this, "PrefixEditBtn", QStringLiteral("編集(&E)"));
-  PrefixAddBtn = Button(this, "PrefixAddBtn", QStringLiteral("追加(&A)"));
-  PrefixDeleteBtn = Button(this, "PrefixDeleteBtn", QStringLiteral("削除(&D)"));
-  PrefixUpBtn = Button(this, "PrefixUpBtn", QStringLiteral("↑(&U)"));
-  PrefixDownBtn = Button(this, "PrefixDownBtn", QStringLiteral("↓(&N)"));
-  OKBtn = Button(this, "OKBtn", QStringLiteral("OK"));
+  PrefixEditBtn = MakeDialogButton(this, "PrefixEditBtn", QStringLiteral("編集(&E)"));
+  PrefixAddBtn = MakeDialogButton(this, "PrefixAddBtn", QStringLiteral("追加(&A)"));
+  PrefixDeleteBtn = MakeDialogButton(this, "PrefixDeleteBtn", QStringLiteral("削除(&D)"));
+  PrefixUpBtn = MakeDialogButton(this, "PrefixUpBtn", QStringLiteral("↑(&U)"));
+  PrefixDownBtn = MakeDialogButton(this, "PrefixDownBtn", QStringLiteral("↓(&N)"));
+  OKBtn = MakeDialogButton(this, "OKBtn", QStringLiteral("OK"));
   OKBtn->setDefault(true);
-  CancelBtn = Button(this, "CancelBtn", QStringLiteral("ｷｬﾝｾﾙ"));
-  HelpBtn = Button(this, "HelpBtn", QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+  CancelBtn = MakeDialogButton(this, "CancelBtn", QStringLiteral("ｷｬﾝｾﾙ"));
+  HelpBtn = MakeDialogButton(this, "HelpBtn", QStringLiteral("ﾍﾙﾌﾟ(&H)"));
 
   auto* fields = new QGridLayout;
   fields->addWidget(Label_JccDxc, 0, 0);

@@ -16,19 +16,11 @@
 #include "platform/QtText.h"
 #include "text/Cp932Convert.h"
 #include "widgets/CenterOnScreen.h"
+#include "widgets/DialogButton.h"
 #include "widgets/DialogKeyFilter.h"
 #include "widgets/ItemDragMove.h"
 
 namespace zurozi::ui {
-
-namespace {
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAutoDefault(false);
-  return button;
-}
-}  // namespace
 
 TJccJcgLstForm::TJccJcgLstForm(Prompter& prompter, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -53,15 +45,15 @@ TJccJcgLstForm::TJccJcgLstForm(Prompter& prompter, QWidget* parent)
   outer->addLayout(header_);
   outer->addWidget(ListBox1, 1);
 
-  OKBtn = Button(this, "OKBtn", QStringLiteral("OK"));
+  OKBtn = MakeDialogButton(this, "OKBtn", QStringLiteral("OK"));
   OKBtn->setDefault(true);
-  CancelBtn = Button(this, "CancelBtn", QStringLiteral("ｷｬﾝｾﾙ"));
-  HelpBtn = Button(this, "HelpBtn", QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-  AddBtn = Button(this, "AddBtn", QStringLiteral("追加(&A)"));
-  EditBtn = Button(this, "EditBtn", QStringLiteral("編集(&E)"));
-  UpBtn = Button(this, "UpBtn", QStringLiteral("↑(&U)"));
-  DownBtn = Button(this, "DownBtn", QStringLiteral("↓(&N)"));
-  DeleteBtn = Button(this, "DeleteBtn", QStringLiteral("削除(&D)"));
+  CancelBtn = MakeDialogButton(this, "CancelBtn", QStringLiteral("ｷｬﾝｾﾙ"));
+  HelpBtn = MakeDialogButton(this, "HelpBtn", QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+  AddBtn = MakeDialogButton(this, "AddBtn", QStringLiteral("追加(&A)"));
+  EditBtn = MakeDialogButton(this, "EditBtn", QStringLiteral("編集(&E)"));
+  UpBtn = MakeDialogButton(this, "UpBtn", QStringLiteral("↑(&U)"));
+  DownBtn = MakeDialogButton(this, "DownBtn", QStringLiteral("↓(&N)"));
+  DeleteBtn = MakeDialogButton(this, "DeleteBtn", QStringLiteral("削除(&D)"));
   auto* buttons = new QHBoxLayout;
   for (QPushButton* b : {AddBtn, EditBtn, UpBtn, DownBtn, DeleteBtn}) {
     b->setVisible(false);
