@@ -59,6 +59,9 @@ CardImageArea::CardImageArea(Use use, const CardAreaServices& services, QWidget*
   note_ = new QPlainTextEdit(imageSplit_);
   note_->setObjectName(editing ? QStringLiteral("Memo3") : QStringLiteral("Memo4"));
   note_->setReadOnly(!editing);
+  // The note may be as low as one line: the pane sizes of the settings decide, not Qt's
+  // preferred height of a text box.
+  note_->setMinimumHeight(note_->fontMetrics().height() + 8);
   note_->setEnabled(!editing);
 
   setChildrenCollapsible(false);
@@ -215,16 +218,23 @@ void CardImageArea::LoadPicture(bool tell) {
   }
   if (picture) {
     shownIndex_ = row;
-    fileBar_->setText(FromPath(*path));  // where the picture was found: maybe the card folder
+    // Where the picture was found; one found in the card-image folder names the stored path too.
+    const QString stored = FromSj(fileName);
+    const QString found = FromPath(*path);
+    fileBar_->setText(found == stored ? found : found + QStringLiteral("  \u2190 ") + stored);
     box_->SetPicture(std::move(picture));
     return;
   }
   shownIndex_ = -1;
   fileBar_->clear();
   box_->SetPicture(nullptr);
-  if (selected && tell)
+  if (selected && tell) {
+    // The page shows the card selected, without a picture, under the warning.
+    list_->viewport()->repaint();
+    box_->repaint();
     services_.prompter.message(MsgType::Warning, MsgButtons::Ok,
                                fileName + SJ("は存在しません。ﾌｧﾙﾀﾞｰを確認してください。"));
+  }
 }
 
 int CardImageArea::ListWidth() const { return shownOnce_ ? sizes().value(0) : listWidth_; }
@@ -251,6 +261,9 @@ void CardImageArea::showEvent(QShowEvent* event) {
   if (!shownOnce_) {
     shownOnce_ = true;
     ApplyPaneSizes();
+    // Again once the page is laid out: sizes set on a splitter not yet at its height are
+    // shared out in proportion, and the note would take the picture's room.
+    QTimer::singleShot(0, this, [this] { ApplyPaneSizes(); });
   }
   // After the show, when the box has its size; a warning box never opens inside a show.
   if (pending_)

@@ -79,8 +79,9 @@ CardScanner::CardScanner(QWidget* parent, Prompter& prompter, TSettings& setting
     const QStringList types = FileTypes("JPEGﾌｧｲﾙ(*.jpg)|*.jpg|ﾋﾞｯﾄﾏｯﾌﾟ (*.bmp)|*.bmp");
     dialog.setNameFilters(types);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return std::pair{ToPath(dialog.selectedFiles().first()),
-                     static_cast<int>(types.indexOf(dialog.selectedNameFilter())) + 1};
+    // The type by its mask: with the details hidden Qt may name the type by its description.
+    const int fileType = dialog.selectedNameFilter().contains(QStringLiteral("*.bmp")) ? 2 : 1;
+    return std::pair{ToPath(dialog.selectedFiles().first()), fileType};
   };
   checkImage = [this](const QImage& image) -> std::optional<int> {
     TImageView view(iniPath_, parent_);

@@ -183,7 +183,9 @@ void CardImagePagesTest::WindowsPathFoundInTheCardFolder() {
   p.Show();
   QVERIFY(p.prompter.shown.empty());
   QVERIFY(p.area->PaintBox()->Shown());
-  QCOMPARE(p.area->FileNameBar()->text().toStdString(), p.dir / "ja1abc.jpg");
+  // The bar names where the picture was found, and the path the record keeps.
+  QCOMPARE(p.area->FileNameBar()->text(),
+           QString::fromStdString(p.dir / "ja1abc.jpg") + QString::fromUtf8("  ← C:\\QSL\\JA1ABC.JPG"));
   QCOMPARE(p.cards[0].Card->FileName, std::string("C:\\QSL\\JA1ABC.JPG"));  // kept until re-linked
 }
 
