@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/picture/IsolatedRun.h"
@@ -130,7 +130,7 @@ class PictureTest : public QObject {
   void isolatedWorkThatFailsGivesNothing() {
     QCOMPARE(RunIsolated([] { return std::optional<std::string>("svg"); }).value_or(""), std::string("svg"));
     QVERIFY(!RunIsolated([] { return std::optional<std::string>(); }));
-    QVERIFY(!RunIsolated([]() -> std::optional<std::string> { std::raise(SIGSEGV); return "x"; }));
+    QVERIFY(!RunIsolated([]() -> std::optional<std::string> { std::abort(); }));
     QVERIFY(!RunIsolated(
         []() -> std::optional<std::string> {
           std::this_thread::sleep_for(std::chrono::seconds(30));

@@ -84,9 +84,10 @@ CardImageArea::CardImageArea(Use use, const CardAreaServices& services, QWidget*
   UpdateButtons();
 }
 
+// The children go after this object: nothing they signal as they go may reach it.
 CardImageArea::~CardImageArea() {
-  disconnect(list_, nullptr, this, nullptr);
-  disconnect(note_, nullptr, this, nullptr);
+  for (QObject* sender : std::initializer_list<QObject*>{list_, note_, box_})
+    disconnect(sender, nullptr, this, nullptr);
 }
 
 void CardImageArea::BuildButtons(QWidget* pane) {
