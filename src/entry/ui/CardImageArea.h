@@ -54,8 +54,8 @@ class CardImageArea : public QSplitter {
   // None empties the area.
   void EditCards(TQSL_List* cards);
   void ShowCards(const TQSL_List* cards);
-  // The selected card again: note, file name and picture (algorithm of the page's list
-  // click); a missing file is told.
+  // The selected card again: note, file name and picture, as a click on the list shows
+  // them; a missing file is told.
   void ShowCard();
 
   QListWidget* CardList() const { return list_; }
