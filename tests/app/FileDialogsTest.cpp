@@ -11,6 +11,7 @@
 #include "app/FileDialogs.h"
 #include "app/QtTranslations.h"
 #include "support/TempDir.h"
+#include "support/ui/GuiActions.h"
 #include "support/ui/ShellHarness.h"
 
 using namespace zurozi;
@@ -36,8 +37,7 @@ void ChooseInNextDialog(const QString& path) {
   OnNextModal([path](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     QVERIFY(dialog);
-    dialog->selectFile(path);
-    static_cast<QDialog*>(dialog)->accept();  // QFileDialog checks the choice first
+    ChooseInFileDialog(*dialog, path);
   });
 }
 

@@ -20,6 +20,7 @@
 #include "settings/TSettings.h"
 #include "settings/ui/OptionsDlg.h"
 #include "support/TempDir.h"
+#include "support/ui/GuiActions.h"
 #include "support/ui/ShellHarness.h"
 #include "text/Cp932Convert.h"
 
@@ -223,8 +224,7 @@ void OptionsDlgTest::ChoosersOpenInTheStationOrTheirOwnFolder() {
       QVERIFY(dialog);
       opened = dialog->directory().absolutePath();
       if (folder.isEmpty()) return dialog->reject();
-      dialog->selectFile(folder);
-      static_cast<QDialog*>(dialog)->accept();
+      ChooseInFileDialog(*dialog, folder);
     });
   };
   chooseNext(QString::fromStdString(dir / "elsewhere"));

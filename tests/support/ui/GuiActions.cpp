@@ -1,6 +1,8 @@
 #include "support/ui/GuiActions.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
@@ -22,6 +24,13 @@ void Drag(QWidget* target, QPoint from, QPoint to) {
   send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
   send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
   send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+void ChooseInFileDialog(QFileDialog& dialog, const QString& path) {
+  dialog.selectFile(path);
+  if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+    name->setText(path);
+  static_cast<QDialog&>(dialog).accept();  // QFileDialog checks the choice first
 }
 
 }  // namespace zurozi::testing
