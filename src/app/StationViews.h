@@ -17,8 +17,10 @@ class EntryCommands;
 class FileDialogs;
 class LogListCommands;
 class QtEntryDialogs;
+class SearchCommands;
 class TallyCommands;
 class TLogView;
+class TSearchView;
 class TRangeDlg;
 class TWkdCfmView;
 class TZurozIin;
@@ -36,11 +38,13 @@ class StationViews : public QObject {
   WholeLogCommands& WholeLog() const { return *wholeLog_; }
   EntryCommands& Entry() const { return *entry_; }
   WkdCfmCheckCommands& WkdCfmCheck() const { return *wkdCfmCheck_; }
+  SearchCommands& Search() const { return *search_; }
   // The small dialogs of the entry and the place searches, made once for the whole run.
   QtEntryDialogs& EntryDialogs() const { return *entryDialogs_; }
 
   TLogView* LogView() const;
   TWkdCfmView* Tally() const;
+  TSearchView* SearchView() const;
   // The shared open and save dialogs; a test puts its own in their place.
   void SetFileDialogs(FileDialogs* files);
   TRangeDlg& RangeDialog() const;
@@ -55,6 +59,7 @@ class StationViews : public QObject {
   QtEntryDialogs* entryDialogs_;
   EntryCommands* entry_;
   WkdCfmCheckCommands* wkdCfmCheck_;
+  SearchCommands* search_;
 };
 
 }  // namespace zurozi::ui
