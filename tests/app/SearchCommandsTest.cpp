@@ -92,7 +92,10 @@ struct SearchShell {
   FakeFileDialogs files;
   std::unique_ptr<TZurozIin> w;
 
-  explicit SearchShell(const std::vector<Qso>& qsos = kLog, int filler = 0) {
+  // users: the lines of the user list "KOTAN.USR" beside the program, none when empty.
+  explicit SearchShell(const std::vector<Qso>& qsos = kLog, int filler = 0,
+                       const std::string& users = {}) {
+    if (!users.empty()) std::ofstream(h.Path("prog/KOTAN.USR"), std::ios::binary) << users;
     NullProgress progress;
     TLog log(progress, h.prompter);
     for (int i = 0; i < filler / 2; ++i) log.Append(Record({"JH3AAA", "", false}));
@@ -174,6 +177,7 @@ class SearchCommandsTest : public QObject {
 
  private slots:
   void callSearchListsTheMatchingUndeletedRecordsAndKeepsItsHistory();
+  void callSearchTitleCarriesTheUserListMark();
   void dateSearchIncludesDeletedRecordsAndRefusesANonDate();
   void multiConditionSearchPlainAndNegated();
   void openingAResultEditsTheLoggedRecord();
@@ -218,6 +222,17 @@ void SearchCommandsTest::callSearchListsTheMatchingUndeletedRecordsAndKeepsItsHi
   QVERIFY(s.w->CurrentItem() == nullptr);
   QVERIFY(!s.Enabled("Tools", "ReportCSV"));  // no results, nothing to export
   QVERIFY(!s.Form());                          // F3 never opens the entry form
+}
+
+void SearchCommandsTest::callSearchTitleCarriesTheUserListMark() {
+  SearchShell s(kLog, 0, " JA1ABC Yamada      100101\r\n*JR1ABC Support     1001  \r\n");
+  QVERIFY(s.w && s.w->Running());
+  s.Search("SearchCall", "ja1abc");
+  QCOMPARE(s.View()->windowTitle(), U("ｺｰﾙｻｲﾝによる検索の結果 [JA1ABC]  (    1件) [KOTANﾕｰｻﾞｰ]"));
+  s.Search("SearchCall", "jr1abc");
+  QCOMPARE(s.View()->windowTitle(), U("ｺｰﾙｻｲﾝによる検索の結果 [JR1ABC]  (    1件) [KOTANｻﾎﾟｰﾄ局]"));
+  s.Search("SearchCall", "ja1xyz");
+  QCOMPARE(s.View()->windowTitle(), U("ｺｰﾙｻｲﾝによる検索の結果 [JA1XYZ]  (    1件)"));
 }
 
 void SearchCommandsTest::dateSearchIncludesDeletedRecordsAndRefusesANonDate() {
