@@ -35,8 +35,13 @@ void LogListCommands::JoinRecordView(LogGridForm& view) {
   view.SetMarkQso([this](const TLogItem& r) {
     if (PlaceMarks* marks = main_.Marks()) marks->MarkQso(r);
   });
+  // While another record view is active, its record stays current: an inactive view moves
+  // its row only on a notice, which the active view also takes, so what it sets is valid.
   connect(&view, &LogGridForm::CurrentRecordChanged, this,
-          [this](TLogItem* record) { main_.SetCurrentItem(record); });
+          [this, form = &view](TLogItem* record) {
+            const LogGridForm* active = ActiveRecordView();
+            if (!active || active == form) main_.SetCurrentItem(record);
+          });
   // A closed view's record stops being current; the record view left active takes over.
   connect(&view, &QObject::destroyed, this, [this](QObject* gone) {
     LogGridForm* active = ActiveRecordView();
