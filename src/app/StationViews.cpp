@@ -6,7 +6,9 @@
 #include "app/EntryCommands.h"
 #include "app/LogListCommands.h"
 #include "app/Main.h"
+#include "app/MemoViewCommands.h"
 #include "app/MsgDlgs.h"
+#include "app/RigAntCommands.h"
 #include "app/SearchCommands.h"
 #include "app/TallyCommands.h"
 #include "app/WholeLogCommands.h"
@@ -26,13 +28,14 @@ StationViews::StationViews(TZurozIin& main)
       entryDialogs_(new QtEntryDialogs(main.prompter(), main.Wait(), &main)),
       entry_(new EntryCommands(main, *entryDialogs_)),
       wkdCfmCheck_(new WkdCfmCheckCommands(main, *entryDialogs_)),
+      memoView_(new MemoViewCommands(main)), rigAnt_(new RigAntCommands(main, *entryDialogs_)),
       search_(new SearchCommands(main, *logList_, *entry_, entryDialogs_->HistoryInput(),
                                  *wholeLog_)) {
   // The features go with this object, before the main window's child windows.
   for (QObject* feature : std::initializer_list<QObject*>{logList_, tally_, wholeLog_,
-                                                          entryDialogs_, entry_, wkdCfmCheck_})
+                                                          entryDialogs_, entry_, wkdCfmCheck_,
+                                                          memoView_, rigAnt_, search_})
     feature->setParent(this);
-  search_->setParent(this);
   connect(logList_, &LogListCommands::OpenRecordRequested, entry_, &EntryCommands::OpenRecord);
   connect(entryDialogs_, &QtEntryDialogs::HelpRequested, &main_, &TZurozIin::ShowHelp);
   connect(main_.MdiArea(), &QMdiArea::subWindowActivated, this, &StationViews::OnActivated);

@@ -2,9 +2,10 @@
 // list with its jumps and flag toggles (LogListCommands), the Wkd/Cfm table with the tally
 // and the research (TallyCommands), the commands on the whole log (WholeLogCommands), the
 // QSO entry form (EntryCommands) and the Wkd/Cfm checks by place name and number
-// (WkdCfmCheckCommands). A new view adds a feature of its own beside these. StationViews
-// makes them, with the small dialogs they share (QtEntryDialogs), and lights the current cell
-// of the active view only.
+// (WkdCfmCheckCommands), the memo view (MemoViewCommands), the rig and antenna table
+// (RigAntCommands) and the searches with their result window (SearchCommands). A new view
+// adds a feature of its own beside these. StationViews makes them, with the small dialogs
+// they share (QtEntryDialogs), and lights the current cell of the active view only.
 #pragma once
 
 #include <QObject>
@@ -16,7 +17,9 @@ namespace zurozi::ui {
 class EntryCommands;
 class FileDialogs;
 class LogListCommands;
+class MemoViewCommands;
 class QtEntryDialogs;
+class RigAntCommands;
 class SearchCommands;
 class TallyCommands;
 class TLogView;
@@ -38,6 +41,8 @@ class StationViews : public QObject {
   WholeLogCommands& WholeLog() const { return *wholeLog_; }
   EntryCommands& Entry() const { return *entry_; }
   WkdCfmCheckCommands& WkdCfmCheck() const { return *wkdCfmCheck_; }
+  MemoViewCommands& MemoView() const { return *memoView_; }
+  RigAntCommands& RigAnt() const { return *rigAnt_; }
   SearchCommands& Search() const { return *search_; }
   // The small dialogs of the entry and the place searches, made once for the whole run.
   QtEntryDialogs& EntryDialogs() const { return *entryDialogs_; }
@@ -59,6 +64,8 @@ class StationViews : public QObject {
   QtEntryDialogs* entryDialogs_;
   EntryCommands* entry_;
   WkdCfmCheckCommands* wkdCfmCheck_;
+  MemoViewCommands* memoView_;
+  RigAntCommands* rigAnt_;
   SearchCommands* search_;
 };
 
