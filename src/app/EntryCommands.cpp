@@ -95,6 +95,17 @@ void EntryCommands::OpenRecord(TLogItem* record) {
   if (TDataInputDlg* form = ShowForm()) form->OpenRecord(record);
 }
 
+void EntryCommands::OpenNewQso(const std::string& call) {
+  if (TDataInputDlg* form = ShowForm()) form->OpenNewQso(call);
+}
+
+bool EntryCommands::EditConditions(const QString& caption) {
+  if (!StationOpen()) return false;
+  QuietNotices quiet;
+  return TDataInputDlg::EditModal(Services(quiet), FormMode::Condition, caption,
+                                  main_.Settings().ConditionRecord, main_.IniPath(), &main_);
+}
+
 void EntryCommands::EditDefaults() {
   if (!StationOpen()) return;
   QuietNotices quiet;

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "entry/EntryContext.h"
 #include "entry/EntryNotices.h"
@@ -42,6 +43,11 @@ class EntryCommands : public QObject, public EntryNotices {
   // Shows the entry form (made first when needed) with the record open in it, or a new QSO
   // when none is given. A deleted record is not opened.
   void OpenRecord(TLogItem* record);
+  // Shows the entry form with a new QSO for this call sign (CP932), its exit handling run.
+  void OpenNewQso(const std::string& call);
+  // The form in its condition mode over the settings' multi-condition template, captioned
+  // `caption`; true on OK, with the template edited.
+  bool EditConditions(const QString& caption);
   // "既定値の設定(&D)...": the form in its template mode over the default record.
   void EditDefaults();
   // "交信記録一覧/ﾃﾞｰﾀ入力": from the log list to the entry form, or back.

@@ -34,6 +34,41 @@ QString LogNameWith(const TLog& log, const QString& extension) {
 
 }  // namespace
 
+std::optional<ExportTarget> ExportTargetOfTag(int tag) {
+  switch (tag % 10) {
+    case 0: return ExportTarget::OldLog;
+    case 2: return ExportTarget::Csv;
+    case 3: return ExportTarget::Hamlog;
+    case 4: return ExportTarget::Adif;
+    default: return std::nullopt;
+  }
+}
+
+ExportFormat ExportFormatOf(ExportTarget target) {
+  return target == ExportTarget::Csv      ? ExportFormat::Csv
+         : target == ExportTarget::Hamlog ? ExportFormat::Hamlog
+                                          : ExportFormat::OldLog;
+}
+
+std::optional<std::string> AskExportPath(ExportTarget target, const TLog& log,
+                                         Prompter& prompter, FileDialogs& files) {
+  if (target == ExportTarget::OldLog) {
+    const Answer go = prompter.message(
+        MsgType::Information, MsgButtons::OkCancel,
+        SJ("旧ﾊﾞｰｼﾞｮﾝ( DOS版、Windows3.1版)のデータは、拡張子が\r    .W31\rで出力されます。\r"
+           "　旧ﾊﾞｰｼﾞｮﾝ( DOS版、Windows3.1版)で使用するときは、\rかならず別のフォルダーに移動させて"
+           "、拡張子を\r    .RVK\rに変更してください。\r\r　開始しますか？"));
+    if (go != Answer::Ok) return std::nullopt;
+    return QDir::current().filePath(LogNameWith(log, U("W31"))).toStdString();
+  }
+  // The save dialog's file types: 1 CSV, 2 HAMLOG text, 6 ADIF.
+  const int fileType = target == ExportTarget::Csv ? 1 : target == ExportTarget::Hamlog ? 2 : 6;
+  const QString extension = target == ExportTarget::Csv      ? U("CSV")
+                            : target == ExportTarget::Hamlog ? U("HAM")
+                                                             : U("ADI");
+  return files.Save({U("エクスポートファイル"), fileType, extension, LogNameWith(log, extension)});
+}
+
 void LogFileCommands::Sort(SortOrder order) {
   SortLog(s_.log, order, s_.log.progress());
   s_.sounds.play(SoundSortEnd);
@@ -68,7 +103,8 @@ void LogFileCommands::ImportAdif() {
 }
 
 void LogFileCommands::Export(int tag) {
-  if (tag != 0 && tag != 2 && tag != 3 && tag != 4) return;
+  const std::optional<ExportTarget> target = ExportTargetOfTag(tag);
+  if (!target || tag >= 10) return;
   // An empty log has nothing to export: no range to choose and no empty file.
   if (s_.log.Count() == 0) {
     s_.prompter.message(MsgType::Information, MsgButtons::Ok,
@@ -78,34 +114,15 @@ void LogFileCommands::Export(int tag) {
   if (!s_.range.Execute(static_cast<int>(s_.log.Count()), ExportHelpContext(tag))) return;
   const int first = s_.range.StartPos->value(), last = s_.range.EndPos->value();
 
-  std::string path;
-  ExportFormat format = ExportFormat::OldLog;
-  if (tag == 0) {
-    const Answer go = s_.prompter.message(
-        MsgType::Information, MsgButtons::OkCancel,
-        SJ("旧ﾊﾞｰｼﾞｮﾝ( DOS版、Windows3.1版)のデータは、拡張子が\r    .W31\rで出力されます。\r"
-           "　旧ﾊﾞｰｼﾞｮﾝ( DOS版、Windows3.1版)で使用するときは、\rかならず別のフォルダーに移動させて"
-           "、拡張子を\r    .RVK\rに変更してください。\r\r　開始しますか？"));
-    if (go != Answer::Ok) return;
-    path = QDir::current().filePath(LogNameWith(s_.log, U("W31"))).toStdString();
-  } else if (tag == 4) {
-    const auto chosen = s_.files.Save({U("エクスポートファイル"), 6, U("ADI"), LogNameWith(s_.log, U("ADI"))});
-    if (!chosen) return;
-    if (ExportLogRangeAdif(s_.log, *chosen, AdifFormatOfFile(*chosen), first, last, s_.clock)
-            .fileWritten)
-      s_.sounds.play(SoundExportEnd);
-    return;
-  } else {
-    const bool csv = tag == 2;
-    const QString extension = csv ? U("CSV") : U("HAM");
-    const auto chosen =
-        s_.files.Save({U("エクスポートファイル"), csv ? 1 : 2, extension, LogNameWith(s_.log, extension)});
-    if (!chosen) return;
-    path = *chosen;
-    format = csv ? ExportFormat::Csv : ExportFormat::Hamlog;
-  }
+  const std::optional<std::string> path = AskExportPath(*target, s_.log, s_.prompter, s_.files);
+  if (!path) return;
   // The sound tells that the file is there; a failed export has told the operator instead.
-  if (ExportLogRange(s_.log, path, format, first, last)) s_.sounds.play(SoundExportEnd);
+  const bool written =
+      *target == ExportTarget::Adif
+          ? ExportLogRangeAdif(s_.log, *path, AdifFormatOfFile(*path), first, last, s_.clock)
+                .fileWritten
+          : ExportLogRange(s_.log, *path, ExportFormatOf(*target), first, last);
+  if (written) s_.sounds.play(SoundExportEnd);
 }
 
 }  // namespace zurozi::ui

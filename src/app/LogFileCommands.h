@@ -4,7 +4,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
+#include "logstore/Export.h"
 #include "logstore/Sort.h"
 #include "logstore/TextFormat.h"
 
@@ -19,6 +22,20 @@ namespace zurozi::ui {
 
 class FileDialogs;
 class TRangeDlg;
+
+// The files of the exports of the log (tags 0, 2, 3, 4) and of the search result (tags 10,
+// 12, 13, 14), by the tag's last digit.
+enum class ExportTarget { OldLog = 0, Csv = 2, Hamlog = 3, Adif = 4 };
+// The target of an export menu tag; nothing for a tag that is no export.
+std::optional<ExportTarget> ExportTargetOfTag(int tag);
+// The format of the core's exports for the old version, CSV and HAMLOG.
+ExportFormat ExportFormatOf(ExportTarget target);
+// Where an export goes. The old version goes to the log's name with ".W31" in the current
+// folder, without a file dialog, once the operator has read where it goes and said OK; the
+// others through the save dialog "エクスポートファイル", which proposes the log's name with
+// the format's extension. Nothing when the operator cancels.
+std::optional<std::string> AskExportPath(ExportTarget target, const TLog& log,
+                                         Prompter& prompter, FileDialogs& files);
 
 class LogFileCommands {
  public:

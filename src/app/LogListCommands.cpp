@@ -25,22 +25,35 @@ TLogView* LogListCommands::LogView() const {
 TLogView* LogListCommands::MakeLogView() {
   if (!main_.Log()) return nullptr;
   auto* view = new TLogView(*main_.Log(), main_.ColumnOrder(), main_.IniPath());
-  view->TakeFont(main_.font());
-  view->SetMarkQso([this](const TLogItem& r) {
+  JoinRecordView(*view);
+  connect(view, &TLogView::OpenRecord, this, &LogListCommands::OpenRecordRequested);
+  return view;
+}
+
+void LogListCommands::JoinRecordView(LogGridForm& view) {
+  view.TakeFont(main_.font());
+  view.SetMarkQso([this](const TLogItem& r) {
     if (PlaceMarks* marks = main_.Marks()) marks->MarkQso(r);
   });
-  connect(view, &TLogView::CurrentRecordChanged, this,
-          [this](TLogItem* record) { main_.SetCurrentItem(record); });
-  connect(view, &QObject::destroyed, this, [this] { main_.SetCurrentItem(nullptr); });
-  connect(view, &TLogView::OpenRecord, this, &LogListCommands::OpenRecordRequested);
-  connect(view, &TLogView::ColumnOrderChanged, this,
+  // While another record view is active, its record stays current: an inactive view moves
+  // its row only on a notice, which the active view also takes, so what it sets is valid.
+  connect(&view, &LogGridForm::CurrentRecordChanged, this,
+          [this, form = &view](TLogItem* record) {
+            const LogGridForm* active = ActiveRecordView();
+            if (!active || active == form) main_.SetCurrentItem(record);
+          });
+  // A closed view's record stops being current; the record view left active takes over.
+  connect(&view, &QObject::destroyed, this, [this](QObject* gone) {
+    LogGridForm* active = ActiveRecordView();
+    main_.SetCurrentItem(active && active != gone ? active->CurrentRecord() : nullptr);
+  });
+  connect(&view, &LogGridForm::ColumnOrderChanged, this,
           [this] { main_.Broadcast(Notice::RecordChanged); });
-  connect(view, &TLogView::PopupRequested, this, [this, view](QPoint at) {
-    main_.MdiArea()->setActiveSubWindow(view->SubWindow());
+  connect(&view, &LogGridForm::PopupRequested, this, [this, form = &view](QPoint at) {
+    main_.MdiArea()->setActiveSubWindow(form->SubWindow());
     main_.Menu().UpdateEnabling(main_.Menu().RecordPopup());
     main_.Menu().RecordPopup()->exec(at);
   });
-  return view;
 }
 
 bool LogListCommands::LogViewActive() const {
@@ -49,7 +62,10 @@ bool LogListCommands::LogViewActive() const {
   return view && active && active->widget() == view;
 }
 
-bool LogListCommands::RecordViewActive() const { return LogViewActive(); }
+LogGridForm* LogListCommands::ActiveRecordView() const {
+  QMdiSubWindow* active = main_.MdiArea()->activeSubWindow();
+  return active ? qobject_cast<LogGridForm*>(active->widget()) : nullptr;
+}
 
 void LogListCommands::JumpToNumber() {
   if (TLogView* view = LogView()) view->JumpToNumber(main_.prompter());
@@ -65,9 +81,10 @@ void LogListCommands::JumpToEnd() {
 
 void LogListCommands::ToggleFlag(int tag) {
   const std::uint16_t bit = FlagBitOfTag(tag);
-  if (!RecordViewActive() || bit == 0) return;
+  LogGridForm* view = ActiveRecordView();
+  if (!view || bit == 0) return;
   main_.GetStation().UpdateModeLists();
-  if (LogView()->ToggleFlag(bit)) main_.Broadcast(Notice::RecordChanged);
+  if (view->ToggleFlag(bit)) main_.Broadcast(Notice::RecordChanged);
 }
 
 void LogListCommands::AttachCommands() {

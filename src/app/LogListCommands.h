@@ -1,5 +1,6 @@
 // The log list as a child window of the main window (made on demand, recreated at start when
-// it was open) and the commands on it: the jumps and the flag toggles of the current record.
+// it was open) and the commands on it: the jumps, and the flag toggles of the current record
+// of the active record view (the log list or the search result).
 // The pattern of every view's feature: make the window, attach the commands to the menus,
 // each enabled only where it applies.
 #pragma once
@@ -12,6 +13,7 @@ class TLogItem;
 
 namespace zurozi::ui {
 
+class LogGridForm;
 class TLogView;
 class TZurozIin;
 
@@ -23,9 +25,13 @@ class LogListCommands : public QObject {
 
   TLogView* LogView() const;
   bool LogViewActive() const;
-  // The flag commands work on the active record view (the log list; the search result joins
-  // it when it exists).
-  bool RecordViewActive() const;
+  // The flag commands work on the active record view: the log list or the search result.
+  LogGridForm* ActiveRecordView() const;
+  bool RecordViewActive() const { return ActiveRecordView() != nullptr; }
+  // What every record view shares with the main window: the main window's font, the marking
+  // of places after a flag toggle, its current record as the main window's, the column order
+  // of every grid, and the record pop-up menu.
+  void JoinRecordView(LogGridForm& view);
 
   // "指定番号へｼﾞｬﾝﾌﾟ", "先頭へｼﾞｬﾝﾌﾟ", "最後へｼﾞｬﾝﾌﾟ": on the log list when it exists.
   void JumpToNumber();

@@ -9,6 +9,7 @@
 #include "app/MemoViewCommands.h"
 #include "app/MsgDlgs.h"
 #include "app/RigAntCommands.h"
+#include "app/SearchCommands.h"
 #include "app/TallyCommands.h"
 #include "app/WholeLogCommands.h"
 #include "app/WkdCfmCheckCommands.h"
@@ -17,6 +18,7 @@
 #include "settings/ui/OptionsDlg.h"
 #include "station/Station.h"
 #include "views/ui/TLogView.h"
+#include "views/ui/TSearchView.h"
 
 namespace zurozi::ui {
 
@@ -26,11 +28,13 @@ StationViews::StationViews(TZurozIin& main)
       entryDialogs_(new QtEntryDialogs(main.prompter(), main.Wait(), &main)),
       entry_(new EntryCommands(main, *entryDialogs_)),
       wkdCfmCheck_(new WkdCfmCheckCommands(main, *entryDialogs_)),
-      memoView_(new MemoViewCommands(main)), rigAnt_(new RigAntCommands(main, *entryDialogs_)) {
+      memoView_(new MemoViewCommands(main)), rigAnt_(new RigAntCommands(main, *entryDialogs_)),
+      search_(new SearchCommands(main, *logList_, *entry_, entryDialogs_->HistoryInput(),
+                                 *wholeLog_)) {
   // The features go with this object, before the main window's child windows.
   for (QObject* feature : std::initializer_list<QObject*>{logList_, tally_, wholeLog_,
                                                           entryDialogs_, entry_, wkdCfmCheck_,
-                                                          memoView_, rigAnt_})
+                                                          memoView_, rigAnt_, search_})
     feature->setParent(this);
   connect(logList_, &LogListCommands::OpenRecordRequested, entry_, &EntryCommands::OpenRecord);
   connect(entryDialogs_, &QtEntryDialogs::HelpRequested, &main_, &TZurozIin::ShowHelp);
@@ -41,6 +45,7 @@ StationViews::StationViews(TZurozIin& main)
 
 TLogView* StationViews::LogView() const { return logList_->LogView(); }
 TWkdCfmView* StationViews::Tally() const { return tally_->Tally(); }
+TSearchView* StationViews::SearchView() const { return search_->SearchView(); }
 void StationViews::SetFileDialogs(FileDialogs* files) { wholeLog_->SetFileDialogs(files); }
 TRangeDlg& StationViews::RangeDialog() const { return wholeLog_->RangeDialog(); }
 
@@ -49,6 +54,7 @@ void StationViews::OnActivated(QMdiSubWindow* window) {
   QWidget* active = window ? window->widget() : nullptr;
   if (TLogView* view = LogView()) view->SetActive(active == view);
   if (TWkdCfmView* tally = Tally()) tally->SetActive(active == tally);
+  if (TSearchView* search = SearchView()) search->SetActive(active == search);
 }
 
 }  // namespace zurozi::ui

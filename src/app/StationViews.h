@@ -2,10 +2,10 @@
 // list with its jumps and flag toggles (LogListCommands), the Wkd/Cfm table with the tally
 // and the research (TallyCommands), the commands on the whole log (WholeLogCommands), the
 // QSO entry form (EntryCommands) and the Wkd/Cfm checks by place name and number
-// (WkdCfmCheckCommands), the memo view (MemoViewCommands) and the rig and antenna table
-// (RigAntCommands). A new view adds a feature of its own beside these. StationViews
-// makes them, with the small dialogs they share (QtEntryDialogs), and lights the current cell
-// of the active view only.
+// (WkdCfmCheckCommands), the memo view (MemoViewCommands), the rig and antenna table
+// (RigAntCommands) and the searches with their result window (SearchCommands). A new view
+// adds a feature of its own beside these. StationViews makes them, with the small dialogs
+// they share (QtEntryDialogs), and lights the current cell of the active view only.
 #pragma once
 
 #include <QObject>
@@ -20,8 +20,10 @@ class LogListCommands;
 class MemoViewCommands;
 class QtEntryDialogs;
 class RigAntCommands;
+class SearchCommands;
 class TallyCommands;
 class TLogView;
+class TSearchView;
 class TRangeDlg;
 class TWkdCfmView;
 class TZurozIin;
@@ -41,11 +43,13 @@ class StationViews : public QObject {
   WkdCfmCheckCommands& WkdCfmCheck() const { return *wkdCfmCheck_; }
   MemoViewCommands& MemoView() const { return *memoView_; }
   RigAntCommands& RigAnt() const { return *rigAnt_; }
+  SearchCommands& Search() const { return *search_; }
   // The small dialogs of the entry and the place searches, made once for the whole run.
   QtEntryDialogs& EntryDialogs() const { return *entryDialogs_; }
 
   TLogView* LogView() const;
   TWkdCfmView* Tally() const;
+  TSearchView* SearchView() const;
   // The shared open and save dialogs; a test puts its own in their place.
   void SetFileDialogs(FileDialogs* files);
   TRangeDlg& RangeDialog() const;
@@ -62,6 +66,7 @@ class StationViews : public QObject {
   WkdCfmCheckCommands* wkdCfmCheck_;
   MemoViewCommands* memoView_;
   RigAntCommands* rigAnt_;
+  SearchCommands* search_;
 };
 
 }  // namespace zurozi::ui

@@ -69,6 +69,23 @@ void TDataInputDlg::OpenRecord(TLogItem* record) {
   FocusFirstField();
 }
 
+void TDataInputDlg::OpenNewQso(const std::string& call) {
+  form_->OpenRecord(nullptr);
+  if (call.empty()) {
+    RefreshSheet();
+    FocusFirstField();
+    return;
+  }
+  form_->SetText(FieldCall, FitField(FieldCall, call));
+  const auto error = form_->LeaveField(FieldCall);
+  RefreshSheet();
+  quietFocus_ = true;
+  ShowPage(DataPageIndex);
+  FocusField(FieldCall);
+  quietFocus_ = false;
+  ShowError(error);
+}
+
 void TDataInputDlg::Refresh() {
   refreshing_ = true;
   const FieldValues& values = form_->Fields();

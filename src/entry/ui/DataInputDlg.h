@@ -67,6 +67,9 @@ class TDataInputDlg : public TMyForm {
   QMdiSubWindow* AddToArea(QMdiArea* area);
   // Opens a sheet for a logged record, or for a new one (null), and focuses the first field.
   void OpenRecord(TLogItem* record);
+  // Opens a sheet for a new QSO with this call sign typed in; a call sign that is not empty
+  // is left at once (its past QSOs and the user list are looked up) and keeps the focus.
+  void OpenNewQso(const std::string& call);
   // Modes 1 and 2: the form in a modal window captioned `caption`, over `record`; on OK
   // (true) the record has been replaced by the edited copy. The window's place is kept under
   // "DataInput2".
