@@ -7,6 +7,7 @@
 #include "app/LogListCommands.h"
 #include "app/Main.h"
 #include "app/MsgDlgs.h"
+#include "app/PrintCommands.h"
 #include "app/TallyCommands.h"
 #include "app/WholeLogCommands.h"
 #include "app/WkdCfmCheckCommands.h"
@@ -23,10 +24,14 @@ StationViews::StationViews(TZurozIin& main)
       tally_(new TallyCommands(main)), wholeLog_(new WholeLogCommands(main)),
       entryDialogs_(new QtEntryDialogs(main.prompter(), main.Wait(), &main)),
       entry_(new EntryCommands(main, *entryDialogs_)),
-      wkdCfmCheck_(new WkdCfmCheckCommands(main, *entryDialogs_)) {
+      wkdCfmCheck_(new WkdCfmCheckCommands(main, *entryDialogs_)),
+      print_(new PrintCommands(main, [this](FormMode mode, const QString& caption, TLogItem& record) {
+        return entry_->EditStoredRecord(mode, caption, record);
+      })) {
   // The features go with this object, before the main window's child windows.
   for (QObject* feature : std::initializer_list<QObject*>{logList_, tally_, wholeLog_,
-                                                          entryDialogs_, entry_, wkdCfmCheck_})
+                                                          entryDialogs_, entry_, wkdCfmCheck_,
+                                                          print_})
     feature->setParent(this);
   connect(logList_, &LogListCommands::OpenRecordRequested, entry_, &EntryCommands::OpenRecord);
   connect(entryDialogs_, &QtEntryDialogs::HelpRequested, &main_, &TZurozIin::ShowHelp);

@@ -16,6 +16,7 @@ namespace zurozi::ui {
 class EntryCommands;
 class FileDialogs;
 class LogListCommands;
+class PrintCommands;
 class QtEntryDialogs;
 class TallyCommands;
 class TLogView;
@@ -36,6 +37,8 @@ class StationViews : public QObject {
   WholeLogCommands& WholeLog() const { return *wholeLog_; }
   EntryCommands& Entry() const { return *entry_; }
   WkdCfmCheckCommands& WkdCfmCheck() const { return *wkdCfmCheck_; }
+  // The card and log print runs, the preview and the printer set-up.
+  PrintCommands& Print() const { return *print_; }
   // The small dialogs of the entry and the place searches, made once for the whole run.
   QtEntryDialogs& EntryDialogs() const { return *entryDialogs_; }
 
@@ -55,6 +58,7 @@ class StationViews : public QObject {
   QtEntryDialogs* entryDialogs_;
   EntryCommands* entry_;
   WkdCfmCheckCommands* wkdCfmCheck_;
+  PrintCommands* print_;
 };
 
 }  // namespace zurozi::ui
