@@ -83,7 +83,7 @@ PrintCommands::PrintCommands(TZurozIin& main, RecordEditor editRecord)
     const int tag = MainMenu::TagOf(m.Item(QString::fromLatin1(name)));
     AttachCommand(m, name, [this, tag] { PrintLog(tag); }, stationOpen);
   }
-  AttachCommand(m, "PrinterSetup", [this] { PrinterSetup(); }, [] { return true; });
+  AttachCommand(m, "PrinterSetup", [this] { PrinterSetup(); }, stationOpen);
 }
 
 PrintCommands::~PrintCommands() = default;

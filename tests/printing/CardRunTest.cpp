@@ -187,7 +187,9 @@ TEST_F(CardRunTest, MarksExactlyThePrintedCards) {
     const auto shown = prompter.ShownUtf8();
     const bool asked = std::count(shown.begin(), shown.end(), "ｶｰﾄﾞ発送ﾏｰｸをつけますか？") == 1;
     EXPECT_EQ(asked, !c.marked.empty()) << c.name;
-    if (c.failing) EXPECT_EQ(prompter.shown.back().type, MsgType::Error) << c.name;
+    if (c.failing) {
+      EXPECT_EQ(prompter.shown.back().type, MsgType::Error) << c.name;
+    }
     EXPECT_FALSE(progress.visible) << c.name;
     EXPECT_FALSE(waitBox.visible) << c.name;
   }
