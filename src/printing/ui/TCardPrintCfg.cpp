@@ -27,6 +27,8 @@ TCardPrintCfg::TCardPrintCfg(Prompter& prompter, QWidget* parent) : TRangeDlg(pr
   NotPrintNoQSL->setEnabled(false);
   for (QCheckBox* box : {AllPrint, NotPrintNoQSL, DownOrder, PrintZero}) OptionsColumn()->addWidget(box);
   connect(AllPrint, &QCheckBox::toggled, NotPrintNoQSL, &QWidget::setEnabled);
+  // Sized to what it shows: the hidden maximum leaves no gap among the options.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 bool TCardPrintCfg::Execute(int recordCount, int mode) {

@@ -30,6 +30,7 @@ TLogPrintCfg::TLogPrintCfg(Prompter& prompter, QWidget* parent) : TRangeDlg(prom
   sortRow->addWidget(Sort, 1);
   OptionsColumn()->addLayout(sortRow);
   for (QCheckBox* box : {Dup, WithWkdCfm, OnlyRecive}) OptionsColumn()->addWidget(box);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 bool TLogPrintCfg::Execute(int recordCount, int mode) {

@@ -90,7 +90,7 @@ TPrevForm::TPrevForm(Prompter& prompter, QWidget* parent) : QDialog(parent), pro
   ZoomBox->setEditable(true);
   ZoomBox->setInsertPolicy(QComboBox::NoInsert);
   ZoomBox->addItems({U("200%"), U("150%"), U("100%"), U("75%"), U("50%")});
-  ZoomBox->setMinimumContentsLength(6);
+  ZoomBox->setMinimumWidth(ZoomBox->fontMetrics().horizontalAdvance(QStringLiteral("00000%")) + 40);
   FitWidthBtn = tool("幅");
   FitHeightBtn = tool("高さ");
   FirstPageBtn = tool("先頭");
