@@ -80,6 +80,14 @@ void TGaugeBox::progress(int pos) {
 
 void TGaugeBox::hide() { QDialog::hide(); }
 
+void TGaugeBox::reject() {
+  if (stopOffered_ && isVisible()) {
+    if (stop_->isEnabled()) stop_->click();
+    return;
+  }
+  QDialog::reject();
+}
+
 void TGaugeBox::offerStop() {
   if (stopOffered_) return;
   stopOffered_ = true;

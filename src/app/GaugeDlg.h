@@ -26,6 +26,9 @@ class TGaugeBox : public QDialog, public StoppableProgress {
   void offerStop() override;
   bool stopRequested() const override { return stopRequested_; }
 
+  // Esc while a stop is offered stops the run (the box stays until the run hides it).
+  void reject() override;
+
   int Position() const;
   QString Caption() const;
 

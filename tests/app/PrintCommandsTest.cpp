@@ -330,6 +330,20 @@ class PrintCommandsTest : public QObject {
     QCOMPARE(stopsShown, 1);
     QVERIFY(PdfPages(s.pdf).empty());
     QVERIFY(!gauge.isVisible());
+    // Esc in the box stops a run the same way.
+    QTimer escape;
+    escape.setInterval(5);
+    QObject::connect(&escape, &QTimer::timeout, [&] {
+      auto* stop = gauge.findChild<QPushButton*>();
+      if (gauge.isVisible() && stop && stop->isVisible() && stop->isEnabled()) {
+        QTest::keyClick(&gauge, Qt::Key_Escape);
+        escape.stop();
+      }
+    });
+    escape.start();
+    ConfirmSettings<TLogPrintCfg>();
+    QCOMPARE(s.Print().PrintLog(10), RunOutcome::Stopped);
+    QVERIFY(PdfPages(s.pdf).empty());
     // The next run goes through.
     ConfirmSettings<TLogPrintCfg>([](TLogPrintCfg* d) { d->EndPos->setValue(30); });
     QCOMPARE(s.Print().PrintLog(10), RunOutcome::Printed);
