@@ -197,6 +197,9 @@ class PrintCommandsTest : public QObject {
         {"from the preview", "PrintNormal", PageRange{1, 5}, true, PageRange{5, 5}, false, {"JA1EEE"},
          {"JA1EEE"}, true},
         {"preview closed", "PrintNormal", PageRange{1, 5}, true, std::nullopt, false, {}, {}, false},
+        {"selected", "PrintSelect", PageRange{1, 1}, false, {}, false, {"JA1BBB"}, {"JA1BBB"}, true},
+        {"negated", "PrintSelectNot", PageRange{1, 4}, false, {}, false, {"JA1AAA", "JA1CCC", "JA1DDD", "JA1EEE"},
+         {"JA1CCC", "JA1AAA", "JA1EEE", "JA1DDD"}, true},
         {"test print", "PrintTest", PageRange{1, 1}, false, {}, false, {"JA9TST"}, {}, false},
         {"one shot", "MenuOneShotCard", PageRange{1, 1}, false, {}, false, {"JA1BBB"}, {"JA1BBB"}, true},
     };
@@ -205,6 +208,11 @@ class PrintCommandsTest : public QObject {
       QVERIFY(s.w);
       s.chosen = c.chosen;
       s.Print().SetRecordEditor([](FormMode mode, const QString& caption, TLogItem& record) {
+        if (mode == FormMode::Condition && caption == QString::fromUtf8("選択条件")) {
+          record = TLogItem();
+          record.Call = "JA1B*";
+          return true;
+        }
         if (mode != FormMode::Template || caption != QString::fromUtf8("テスト印刷データの設定")) return false;
         record.Call = "JA9TST";
         return true;
