@@ -19,6 +19,7 @@
 #include "printing/CommandCatalogue.h"
 #include "printing/LayoutFile.h"
 #include "printing/LogRun.h"
+#include "common/StoppableProgress.h"
 
 namespace {
 
@@ -86,8 +87,9 @@ void BM_LogPages(benchmark::State& state) {
   const auto& records = list.Sorted();
   std::size_t pages = 0;
   for (auto _ : state) {
+    NullStoppableProgress quiet;
     DisplayList doc = ComposeLogPages(records, sheet, station, PageMetrics::EdgeToEdge(210, 297),
-                                      design.now, progress);
+                                      design.now, quiet);
     pages = doc.PageCount();
     benchmark::DoNotOptimize(pages);
   }
@@ -102,10 +104,11 @@ void BM_Cards(benchmark::State& state) {
   PrintStation station;
   CardRunOptions options;
   options.AllPrint = true;
-  PrintList list = BuildCardList({log, CardNormal, options, nullptr, nullptr, {}}, progress);
+  PrintList list = BuildCardList({log, CardNormal, options, nullptr, nullptr, {}, {}}, progress);
   const auto& records = list.Sorted();
   for (auto _ : state) {
-    DisplayList doc = ComposeCards(records, card, station, options, PageMetrics::EdgeToEdge(100, 148), progress);
+    NullStoppableProgress quiet;
+    DisplayList doc = ComposeCards(records, card, station, options, PageMetrics::EdgeToEdge(100, 148), quiet);
     benchmark::DoNotOptimize(doc.PageCount());
   }
   Counters(state, static_cast<long>(records.size()));

@@ -113,6 +113,13 @@ void EntryCommands::EditDefaults() {
                            main_.Settings().DefaultRecord, main_.IniPath(), &main_);
 }
 
+bool EntryCommands::EditStoredRecord(FormMode mode, const QString& caption, TLogItem& record) {
+  if (!StationOpen()) return false;
+  QuietNotices quiet;
+  return TDataInputDlg::EditModal(Services(quiet), mode, caption, record,
+                                  main_.IniPath(), &main_);
+}
+
 void EntryCommands::SwitchLogAndEntry() {
   TLogView* log = main_.Views().LogView();
   if (!form_ || !log) return;

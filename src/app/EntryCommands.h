@@ -50,6 +50,9 @@ class EntryCommands : public QObject, public EntryNotices {
   bool EditConditions(const QString& caption);
   // "既定値の設定(&D)...": the form in its template mode over the default record.
   void EditDefaults();
+  // A record of the settings (a condition template, the test-print record) in the form's
+  // condition or template mode under a caption; true when closed with OK.
+  bool EditStoredRecord(FormMode mode, const QString& caption, TLogItem& record);
   // "交信記録一覧/ﾃﾞｰﾀ入力": from the log list to the entry form, or back.
   void SwitchLogAndEntry();
 

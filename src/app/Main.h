@@ -91,6 +91,7 @@ class TZurozIin : public QMainWindow {
   Prompter& prompter() const { return *prompter_; }
   const Clock& clock() const { return *clock_; }
   TMsgDlg& Wait() const { return *wait_; }
+  TGaugeBox& Gauge() const { return *gauge_; }
   TAboutBox& About() const { return *about_; }
   TOptionsDlg& Options() const { return *options_; }
   TCalcGridDlg& Calculator() const { return *calculator_; }

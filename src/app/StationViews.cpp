@@ -10,6 +10,7 @@
 #include "app/MsgDlgs.h"
 #include "app/RigAntCommands.h"
 #include "app/SearchCommands.h"
+#include "app/PrintCommands.h"
 #include "app/TallyCommands.h"
 #include "app/WholeLogCommands.h"
 #include "app/WkdCfmCheckCommands.h"
@@ -30,11 +31,14 @@ StationViews::StationViews(TZurozIin& main)
       wkdCfmCheck_(new WkdCfmCheckCommands(main, *entryDialogs_)),
       memoView_(new MemoViewCommands(main)), rigAnt_(new RigAntCommands(main, *entryDialogs_)),
       search_(new SearchCommands(main, *logList_, *entry_, entryDialogs_->HistoryInput(),
-                                 *wholeLog_)) {
+                                 *wholeLog_)),
+      print_(new PrintCommands(main, [this](FormMode mode, const QString& caption, TLogItem& record) {
+        return entry_->EditStoredRecord(mode, caption, record);
+      })) {
   // The features go with this object, before the main window's child windows.
   for (QObject* feature : std::initializer_list<QObject*>{logList_, tally_, wholeLog_,
                                                           entryDialogs_, entry_, wkdCfmCheck_,
-                                                          memoView_, rigAnt_, search_})
+                                                          memoView_, rigAnt_, search_, print_})
     feature->setParent(this);
   connect(logList_, &LogListCommands::OpenRecordRequested, entry_, &EntryCommands::OpenRecord);
   connect(entryDialogs_, &QtEntryDialogs::HelpRequested, &main_, &TZurozIin::ShowHelp);

@@ -18,6 +18,7 @@ class EntryCommands;
 class FileDialogs;
 class LogListCommands;
 class MemoViewCommands;
+class PrintCommands;
 class QtEntryDialogs;
 class RigAntCommands;
 class SearchCommands;
@@ -44,6 +45,8 @@ class StationViews : public QObject {
   MemoViewCommands& MemoView() const { return *memoView_; }
   RigAntCommands& RigAnt() const { return *rigAnt_; }
   SearchCommands& Search() const { return *search_; }
+  // The card and log print runs, the preview and the printer set-up.
+  PrintCommands& Print() const { return *print_; }
   // The small dialogs of the entry and the place searches, made once for the whole run.
   QtEntryDialogs& EntryDialogs() const { return *entryDialogs_; }
 
@@ -67,6 +70,7 @@ class StationViews : public QObject {
   MemoViewCommands* memoView_;
   RigAntCommands* rigAnt_;
   SearchCommands* search_;
+  PrintCommands* print_;
 };
 
 }  // namespace zurozi::ui

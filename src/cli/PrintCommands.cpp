@@ -78,7 +78,7 @@ int Print(const std::vector<std::string>& argsIn) {
   const ProfileFile& ini = st.SettingsFile();
   const TSettings& settings = st.Settings();
   BatchPrompter& prompter = batch.prompter;
-  NullProgress& progress = batch.progress;
+  NullStoppableProgress progress;
   const PrintStation station = PrintStationOf(settings, st.OwnCall());
 
   SystemClock clock;
@@ -99,7 +99,7 @@ int Print(const std::vector<std::string>& argsIn) {
     options.PrintZero = ini.ReadBool("Environment", "PrintZero", false);
     TLogItem testRecord = settings.TestPrintRecord;
     testRecord.RecNo = static_cast<std::int32_t>(log.Count()) + 1;
-    CardRunInput input{log, mode == "test" ? CardTest : CardNormal, options, nullptr, &testRecord, {}};
+    CardRunInput input{log, mode == "test" ? CardTest : CardNormal, options, nullptr, &testRecord, {}, {}};
     outcome = RunCards(input, layout, station, services);
   } else {
     layout.Relayout(target.Metrics(), prompter);

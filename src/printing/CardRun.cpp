@@ -5,6 +5,7 @@
 #include "common/Messages.h"
 #include "printing/DesignUnits.h"
 #include "printing/ItemPainter.h"
+#include "printing/PageOutput.h"
 #include "logstore/SortKeys.h"
 #include "printing/RenderCommand.h"
 #include "printing/RunSelection.h"
@@ -53,7 +54,7 @@ PrintList BuildCardList(const CardRunInput& in, Progress& progress) {
 
 DisplayList ComposeCards(const std::vector<TLogItem*>& records, const PrintLayout& layout,
                          const PrintStation& station, const CardRunOptions& options,
-                         const PageMetrics& page, Progress& progress) {
+                         const PageMetrics& page, StoppableProgress& progress) {
   DisplayList doc;
   ItemPainter painter(doc, MmToDesignUnits(layout.PrintOffsetX) - page.offsetX,
                       MmToDesignUnits(layout.PrintOffsetY) - page.offsetY);
@@ -61,7 +62,8 @@ DisplayList ComposeCards(const std::vector<TLogItem*>& records, const PrintLayou
   const RenderContext ctx{station, LayoutUse::Card, options.PrintZero};
   const int n = static_cast<int>(records.size());
   progress.start(SJ("カード印刷"), 0, n - 1);
-  for (int i = 0; i < n; ++i) {
+  progress.offerStop();
+  for (int i = 0; i < n && !progress.stopRequested(); ++i) {
     progress.progress(i);
     DrawCard(painter, *records[options.DownOrder ? n - 1 - i : i], layout, ctx);
     if (i < n - 1) painter.NewPage();
@@ -71,6 +73,20 @@ DisplayList ComposeCards(const std::vector<TLogItem*>& records, const PrintLayou
   return doc;
 }
 
+std::vector<TLogItem*> RecordsOnPages(const std::vector<TLogItem*>& records, bool downOrder,
+                                      const std::vector<PageRange>& pages) {
+  const int n = static_cast<int>(records.size());
+  std::vector<bool> sent(records.size(), false);
+  for (const PageRange& range : pages) {
+    const PageRange r = ClampRange(range, n);
+    for (int p = r.from; p <= r.to; ++p) sent[static_cast<std::size_t>(downOrder ? n - p : p - 1)] = true;
+  }
+  std::vector<TLogItem*> result;
+  for (std::size_t i = 0; i < records.size(); ++i)
+    if (sent[i]) result.push_back(records[i]);
+  return result;
+}
+
 RunOutcome RunCards(const CardRunInput& in, const PrintLayout& layout, const PrintStation& station,
                     PrintServices& s) {
   PrintList list = BuildCardList(in, s.progress);
@@ -78,26 +94,32 @@ RunOutcome RunCards(const CardRunInput& in, const PrintLayout& layout, const Pri
     s.prompter.message(MsgType::Information, MsgButtons::Ok, SJ("カードはすべて発送済みです。"));
     return RunOutcome::NothingToPrint;
   }
+  if (layout.Items.empty() && in.openLayout) in.openLayout();
   if (layout.Items.empty()) return RunOutcome::NoLayout;
   const std::vector<TLogItem*>& records = list.Sorted();
   const auto range = s.target.ChoosePages(static_cast<int>(records.size()));
   if (!range) return RunOutcome::Cancelled;
   const DisplayList doc =
       ComposeCards(records, layout, station, in.options, s.target.Metrics(), s.progress);
+  if (s.progress.stopRequested()) return RunOutcome::Stopped;
   RunOutcome outcome = RunOutcome::Printed;
+  std::vector<PageRange> sent;
   if (s.prompter.message(MsgType::Confirmation, MsgButtons::YesNo, SJ("プレビューしますか？")) ==
       Answer::Yes) {
-    s.target.Preview(doc);
+    sent = s.target.Preview(doc);
     outcome = RunOutcome::Previewed;
   } else {
-    s.waitBox.show(SJ("カード印刷"));
-    s.target.Print(doc, *range);
-    s.waitBox.hide();
+    const SendResult result = SendPages(s, doc, *range, SJ("カード印刷"));
+    if (result != SendResult::Sent) return OutcomeOf(result);
+    sent.push_back(*range);
   }
-  if (in.mode != CardTest &&
+  // Only the cards that went to the printer are marked, and the question comes only when
+  // at least one did.
+  const std::vector<TLogItem*> printedRecords = RecordsOnPages(records, in.options.DownOrder, sent);
+  if (in.mode != CardTest && !printedRecords.empty() &&
       s.prompter.message(MsgType::Confirmation, MsgButtons::YesNo,
                          SJ("ｶｰﾄﾞ発送ﾏｰｸをつけますか？")) == Answer::Yes) {
-    for (TLogItem* r : records) r->QslFlags |= QslSent;
+    for (TLogItem* r : printedRecords) r->QslFlags |= QslSent;
     in.log.SetModified(true);
     if (in.marksChanged) in.marksChanged();
   }

@@ -36,6 +36,9 @@ struct CardRunInput {
   TLogItem* single = nullptr;
   // Told after card-sent marks were set, so that the views repaint.
   std::function<void()> marksChanged;
+  // Asked when there are cards to print but the layout holds no item: opens a layout into
+  // it (the open-layout dialog); false when none was opened.
+  std::function<bool()> openLayout;
 };
 
 // "0" + the call's sort key for direct cards, "1" + the sort key of the manager (via manager)
@@ -45,13 +48,19 @@ std::string CardKey(const TLogItem& record);
 // The records of the run in PrintList order.
 PrintList BuildCardList(const CardRunInput& input, Progress& progress);
 
-// One card per record: page i holds record i, or record count − 1 − i with DownOrder.
+// One card per record: page i holds record i, or record count − 1 − i with DownOrder. The
+// operator may stop it; then the document holds only the cards drawn so far.
 DisplayList ComposeCards(const std::vector<TLogItem*>& records, const PrintLayout& layout,
                          const PrintStation& station, const CardRunOptions& options,
-                         const PageMetrics& page, Progress& progress);
+                         const PageMetrics& page, StoppableProgress& progress);
+
+// The records on the pages of the ranges (page i shows record i − 1, or with DownOrder record
+// count − i), in list order.
+std::vector<TLogItem*> RecordsOnPages(const std::vector<TLogItem*>& records, bool downOrder,
+                                      const std::vector<PageRange>& pages);
 
 // The whole run: the list, the print dialog, the document, preview or printer, and the
-// card-sent question (never for a test print).
+// card-sent question (never for a test print) for exactly the cards that were printed.
 RunOutcome RunCards(const CardRunInput& input, const PrintLayout& layout,
                     const PrintStation& station, PrintServices& services);
 

@@ -7,6 +7,7 @@
 #include "printing/CommandCatalogue.h"
 #include "printing/DateMask.h"
 #include "printing/ItemPainter.h"
+#include "printing/PageOutput.h"
 #include "logstore/SortKeys.h"
 #include "printing/RenderCommand.h"
 #include "printing/RunSelection.h"
@@ -198,15 +199,16 @@ PrintList BuildLogList(const LogRunInput& in, int linesPerPage, Progress& progre
 
 DisplayList ComposeLogPages(const std::vector<TLogItem*>& records, const PrintLayout& layout,
                             const PrintStation& station, const PageMetrics& page,
-                            const DateTime& now, Progress& progress) {
+                            const DateTime& now, StoppableProgress& progress) {
   DisplayList doc;
   const int total = TotalPages(records.size(), LinesOf(layout));
   LogPageWriter writer(doc, layout, station, page, now, total);
   writer.Painter().BeginDoc(SJ("RezezA98- ﾛｸﾞ印刷(") +
                             msg::PathText(msg::FileNameOf(layout.LoadFileName)) + ")");
   progress.start(SJ("レポートの準備"), 0, static_cast<int>(records.size()) - 1);
+  progress.offerStop();
   std::size_t next = 0;
-  while (next < records.size()) {
+  while (next < records.size() && !progress.stopRequested()) {
     next = writer.Page(records, next);
     progress.progress(static_cast<int>(next) - 1);
     if (next < records.size()) writer.Painter().NewPage();
@@ -239,14 +241,12 @@ RunOutcome RunLog(const LogRunInput& in, const PrintLayout& layout, const PrintS
   }
   const DisplayList doc =
       ComposeLogPages(records, layout, station, s.target.Metrics(), s.clock.now(), s.progress);
+  if (s.progress.stopRequested()) return RunOutcome::Stopped;
   if (!toPrinter) {
     s.target.Preview(doc);
     return RunOutcome::Previewed;
   }
-  s.waitBox.show(SJ("ログ印刷"));
-  s.target.Print(doc, *range);
-  s.waitBox.hide();
-  return RunOutcome::Printed;
+  return OutcomeOf(SendPages(s, doc, *range, SJ("ログ印刷")));
 }
 
 }  // namespace zurozi::printing

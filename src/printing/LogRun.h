@@ -47,9 +47,10 @@ PrintList BuildLogList(const LogRunInput& input, int linesPerPage, Progress& pro
 int TotalPages(std::size_t records, int linesPerPage);
 
 // The pages of the sorted records: free items on every page, then the grid's rows and rules.
+// The operator may stop it; then the document holds only the pages drawn so far.
 DisplayList ComposeLogPages(const std::vector<TLogItem*>& records, const PrintLayout& layout,
                             const PrintStation& station, const PageMetrics& page,
-                            const DateTime& now, Progress& progress);
+                            const DateTime& now, StoppableProgress& progress);
 
 // The whole run: checks, the list, then the preview (modes 0 to 3) or the print dialog and
 // the printer (modes 10 to 13).

@@ -5,12 +5,13 @@
 #include "common/Clock.h"
 #include "common/Interaction.h"
 #include "printing/ReportTarget.h"
+#include "common/StoppableProgress.h"
 
 namespace zurozi::printing {
 
 struct PrintServices {
   Prompter& prompter;
-  Progress& progress;
+  StoppableProgress& progress;
   WaitBox& waitBox;
   const Clock& clock;
   ReportTarget& target;
@@ -21,6 +22,8 @@ enum class RunOutcome {
   NothingToPrint,  // the operator was told
   NoLayout,        // the layout holds nothing to print with; nothing was shown
   Cancelled,       // the print dialog was cancelled
+  Stopped,         // the operator stopped the run: nothing was printed or marked
+  Failed,          // the printer or the file refused the document; the operator was told
   Previewed,
   Printed,
 };

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "common/StoppableProgress.h"
 #include "printing/DisplayList.h"
 #include "printing/PageMetrics.h"
 
@@ -21,9 +23,16 @@ class ReportTarget {
   virtual PageMetrics Metrics() const = 0;
   // The print dialog offering pages 1 to lastPage; nothing when the operator cancels.
   virtual std::optional<PageRange> ChoosePages(int lastPage) = 0;
-  virtual void Preview(const DisplayList& document) = 0;
-  // Sends the pages from range.from to range.to of the document to the printer.
-  virtual void Print(const DisplayList& document, PageRange range) = 0;
+  // Shows the document; yields the page ranges the operator sent to the printer from the
+  // preview (none when the preview was closed without printing).
+  virtual std::vector<PageRange> Preview(const DisplayList& document) = 0;
+  // Sends the pages from range.from to range.to of the document to the printer, moving the
+  // progress box page by page. False when the operator stopped it: then nothing is printed.
+  // Raises ZError when the printer or the file refuses the document.
+  virtual bool Print(const DisplayList& document, PageRange range, StoppableProgress& progress) = 0;
 };
+
+// The pages of a document a range takes, kept within the document.
+PageRange ClampRange(PageRange range, int pageCount);
 
 }  // namespace zurozi::printing

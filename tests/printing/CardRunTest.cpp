@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PrintingFixtures.h"
 #include "printing/CardRun.h"
 #include "printing/CommandCatalogue.h"
@@ -21,7 +23,7 @@ class CardRunTest : public ::testing::Test, protected testing::FakePrintServices
     layout.Items.push_back(TextItem(6, 10, 40));  // the call the card is routed to
   }
 
-  CardRunInput Input(int mode = CardNormal) { return CardRunInput{log, mode, options, &templ, nullptr, {}}; }
+  CardRunInput Input(int mode = CardNormal) { return CardRunInput{log, mode, options, &templ, nullptr, {}, {}}; }
   RunOutcome Run(const CardRunInput& in) { return RunCards(in, layout, station, services); }
   Texts Compose(int mode = CardNormal) {
     PrintList list = BuildCardList(Input(mode), progress);
@@ -106,7 +108,8 @@ TEST_F(CardRunTest, OneShotMarksTheCardSentOnYesOnly) {
     one.Append(Qso("JA1AAA"));
     one.SetModified(false);
     int told = 0;
-    CardRunInput in{one, CardOneShot, options, nullptr, one.Get(0), [&] { ++told; }};
+    CardRunInput in{one, CardOneShot, options, nullptr, one.Get(0), [&] { ++told; }, {}};
+    target.printedFromPreview = {PageRange{1, 1}};  // the card printed from the preview
     prompter.answers = {Answer::Yes, answer};  // preview, then the mark
     EXPECT_EQ(RunCards(in, layout, station, services), RunOutcome::Previewed);
     EXPECT_EQ(prompter.ShownUtf8().back(), "ｶｰﾄﾞ発送ﾏｰｸをつけますか？");
@@ -130,6 +133,75 @@ TEST_F(CardRunTest, ChosenPagesGoToThePrinterAndThePreviewShowsAll) {
   EXPECT_EQ(Run(Input()), RunOutcome::Previewed);
   EXPECT_EQ(target.previews, 1);
   EXPECT_EQ(target.pagesSeen, 5u);
+  EXPECT_EQ(log.Get(0)->QslFlags, 0);
+}
+
+// Which cards are marked sent: exactly those printed, from the print dialog's range or from
+// the preview, and the question comes only when at least one card was printed.
+TEST_F(CardRunTest, MarksExactlyThePrintedCards) {
+  const std::vector<std::string> calls{"JA1AAA", "JA1BBB", "JA1CCC", "JA1DDD", "JA1EEE"};
+  struct Case {
+    const char* name;
+    bool preview;
+    std::optional<PageRange> chosen;  // the print dialog
+    std::vector<PageRange> fromPreview;
+    bool failing, stop, down;
+    RunOutcome outcome;
+    std::vector<std::string> marked;  // Yes to the question
+  };
+  const std::vector<Case> cases{
+      {"pages 2-3", false, PageRange{2, 3}, {}, false, false, false, RunOutcome::Printed, {"JA1BBB", "JA1CCC"}},
+      {"pages 2-3 down", false, PageRange{2, 3}, {}, false, false, true, RunOutcome::Printed, {"JA1CCC", "JA1DDD"}},
+      {"all", false, PageRange{1, 5}, {}, false, false, false, RunOutcome::Printed, calls},
+      {"preview, page 5 printed", true, PageRange{1, 5}, {PageRange{5, 5}}, false, false, false,
+       RunOutcome::Previewed, {"JA1EEE"}},
+      {"preview, two prints", true, PageRange{1, 5}, {PageRange{1, 1}, PageRange{4, 9}}, false, false, false,
+       RunOutcome::Previewed, {"JA1AAA", "JA1DDD", "JA1EEE"}},
+      {"preview closed", true, PageRange{1, 5}, {}, false, false, false, RunOutcome::Previewed, {}},
+      {"dialog cancelled", false, std::nullopt, {}, false, false, false, RunOutcome::Cancelled, {}},
+      {"printer refuses", false, PageRange{1, 5}, {}, true, false, false, RunOutcome::Failed, {}},
+      {"stopped while printing", false, PageRange{1, 5}, {}, false, true, false, RunOutcome::Stopped, {}},
+  };
+  for (const Case& c : cases) {
+    TLog five(progress, prompter);
+    for (const std::string& call : calls) five.Append(Qso(call));
+    five.SetModified(false);
+    options.DownOrder = c.down;
+    target.choice = c.chosen;
+    target.printedFromPreview = c.fromPreview;
+    target.failing = c.failing;
+    progress.stopAfter = c.stop ? 1 : -1;  // after the first page sent
+    progress.stopAtOffer = 2;              // drawing the cards is the first offer
+    progress.offers = 0;
+    prompter.shown.clear();
+    prompter.answers = {c.preview ? Answer::Yes : Answer::No, Answer::Yes};
+    EXPECT_EQ(RunCards(CardRunInput{five, CardNormal, options, nullptr, nullptr, {}, {}}, layout, station,
+                       services),
+              c.outcome)
+        << c.name;
+    std::vector<std::string> marked;
+    for (std::size_t i = 0; i < five.Count(); ++i)
+      if (five.Get(i)->QslFlags & QslSent) marked.push_back(five.Get(i)->Call);
+    EXPECT_EQ(marked, c.marked) << c.name;
+    EXPECT_EQ(five.Modified(), !c.marked.empty()) << c.name;
+    const auto shown = prompter.ShownUtf8();
+    const bool asked = std::count(shown.begin(), shown.end(), "ｶｰﾄﾞ発送ﾏｰｸをつけますか？") == 1;
+    EXPECT_EQ(asked, !c.marked.empty()) << c.name;
+    if (c.failing) {
+      EXPECT_EQ(prompter.shown.back().type, MsgType::Error) << c.name;
+    }
+    EXPECT_FALSE(progress.visible) << c.name;
+    EXPECT_FALSE(waitBox.visible) << c.name;
+  }
+}
+
+TEST_F(CardRunTest, AStopWhileTheCardsAreDrawnPrintsNothing) {
+  for (const char* call : {"JA1AAA", "JA1BBB", "JA1CCC"}) log.Append(Qso(call));
+  progress.stopAfter = 1;
+  prompter.answers = {Answer::No, Answer::Yes};
+  EXPECT_EQ(Run(Input()), RunOutcome::Stopped);
+  EXPECT_TRUE(target.printed.empty());
+  EXPECT_TRUE(prompter.shown.empty());
   EXPECT_EQ(log.Get(0)->QslFlags, 0);
 }
 

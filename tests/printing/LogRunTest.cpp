@@ -216,6 +216,37 @@ TEST_F(LogRunTest, OutcomesAndMessages) {
   EXPECT_TRUE(prompter.shown.empty());
 }
 
+// A long run the operator stops, while the pages are made or while they are sent, prints
+// nothing; a printer that refuses the pages is told.
+TEST_F(LogRunTest, StoppedAndFailedRunsPrintNothing) {
+  AddQsos(45);  // three pages
+  struct Case {
+    int stopAtOffer;  // 1 making the pages, 2 sending them
+    bool failing;
+    RunOutcome outcome;
+  };
+  for (const Case c : {Case{1, false, RunOutcome::Stopped}, Case{2, false, RunOutcome::Stopped},
+                       Case{0, true, RunOutcome::Failed}}) {
+    target.printed.clear();
+    target.failing = c.failing;
+    progress.stopAfter = c.failing ? -1 : 1;
+    progress.stopAtOffer = c.stopAtOffer;
+    progress.offers = 0;
+    prompter.shown.clear();
+    EXPECT_EQ(RunLog(Input(kLogPrintModes), layout, station, services), c.outcome);
+    EXPECT_TRUE(target.printed.empty());
+    EXPECT_FALSE(progress.visible);
+    EXPECT_FALSE(waitBox.visible);
+    EXPECT_EQ(prompter.shown.size(), c.failing ? 1u : 0u);
+  }
+  // Making the pages offers the stop from the start: a stop there ends a preview run too.
+  progress.stopAfter = 1;
+  progress.stopAtOffer = 1;
+  progress.offers = 0;
+  EXPECT_EQ(RunLog(Input(), layout, station, services), RunOutcome::Stopped);
+  EXPECT_EQ(target.previews, 0);
+}
+
 TEST(PrintLayoutTest, LinesPerPageFitRule) {
   PrintLayout layout;
   testing::FakePrompter prompter;

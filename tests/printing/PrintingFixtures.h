@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ZError.h"
 #include "logstore/TLog.h"
 #include "printing/DisplayList.h"
 #include "printing/PrintLayout.h"
@@ -40,20 +41,70 @@ class RecordingTarget : public printing::ReportTarget {
     offeredLastPages.push_back(lastPage);
     return choice;
   }
-  void Preview(const printing::DisplayList& doc) override {
+  // The ranges the operator prints from the preview.
+  std::vector<printing::PageRange> printedFromPreview;
+  // A printer that refuses the document.
+  bool failing = false;
+
+  std::vector<printing::PageRange> Preview(const printing::DisplayList& doc) override {
     ++previews;
     pagesSeen = doc.PageCount();
+    return printedFromPreview;
   }
-  void Print(const printing::DisplayList& doc, printing::PageRange range) override {
-    printed.push_back(range);
+  bool Print(const printing::DisplayList& doc, printing::PageRange range,
+             StoppableProgress& progress) override {
     pagesSeen = doc.PageCount();
+    if (failing) throw ZError("printer refused");
+    for (int p = range.from; p <= range.to; ++p) {
+      if (progress.stopRequested()) return false;
+      progress.progress(p);
+    }
+    printed.push_back(range);
+    return true;
   }
+};
+
+// The progress box of a run, recorded; the operator stops the run once stopAfter positions
+// were shown after an offer to stop (never when negative), at any offer or only at the
+// offer numbered stopAtOffer (1-based, counted in `offers`).
+class FakeRunProgress : public StoppableProgress {
+ public:
+  std::vector<std::string> captions;  // CP932
+  std::vector<int> positions;
+  int stopAfter = -1;
+  int stopAtOffer = 0;
+  int offers = 0;
+  bool offered = false;
+  bool visible = false;
+
+  void start(const std::string& caption, int, int) override {
+    captions.push_back(caption);
+    offered = false;
+    visible = true;
+  }
+  void progress(int pos) override {
+    positions.push_back(pos);
+    if (offered) ++sinceOffer_;
+  }
+  void hide() override { visible = false; }
+  void offerStop() override {
+    offered = true;
+    sinceOffer_ = 0;
+    ++offers;
+  }
+  bool stopRequested() const override {
+    return offered && stopAfter >= 0 && sinceOffer_ >= stopAfter &&
+           (stopAtOffer == 0 || offers == stopAtOffer);
+  }
+
+ private:
+  int sinceOffer_ = 0;
 };
 
 // The stand-ins a print run talks to, bundled.
 struct FakePrintServices {
   FakePrompter prompter;
-  FakeProgress progress;
+  FakeRunProgress progress;
   FakeWaitBox waitBox;
   FakeClock clock;
   RecordingTarget target;

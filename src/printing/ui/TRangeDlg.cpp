@@ -61,11 +61,16 @@ TRangeDlg::TRangeDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), pro
   numbers->addWidget(Check_MaxItems, 2, 0, 1, 2);
   numbers->addWidget(Label_MaxItems, 3, 0);
   numbers->addWidget(SpinEdit_MaxItems, 3, 1);
+  options_ = new QVBoxLayout;
+  auto* left = new QVBoxLayout;
+  left->addLayout(numbers);
+  left->addLayout(options_);
+  left->addStretch();
   auto* buttons = new QVBoxLayout;
   for (QPushButton* button : {OkBtn, CancelBtn, BitBtn2}) buttons->addWidget(button);
   buttons->addStretch();
   auto* layout = new QHBoxLayout(this);
-  layout->addLayout(numbers);
+  layout->addLayout(left);
   layout->addSpacing(12);
   layout->addLayout(buttons);
 
@@ -95,6 +100,11 @@ void TRangeDlg::accept() {
     return;
   }
   QDialog::accept();
+}
+
+void TRangeDlg::HideMaxItems() {
+  for (QWidget* w : std::initializer_list<QWidget*>{Check_MaxItems, Label_MaxItems, SpinEdit_MaxItems})
+    w->hide();
 }
 
 void TRangeDlg::ApplyRecordCount() {

@@ -8,6 +8,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
+class QVBoxLayout;
 
 namespace zurozi {
 class Prompter;
@@ -56,11 +57,16 @@ class TRangeDlg : public QDialog {
   // it is disabled the first enabled option of the dialog.
   virtual QWidget* FirstFocus() const;
   void RestoreFocus();
+  // The column under the numbers where the print settings dialogs put their options.
+  QVBoxLayout* OptionsColumn() const { return options_; }
+  // Hides "最大件数を指定" with its number (the card print settings have none).
+  void HideMaxItems();
 
  private:
   void ApplyRecordCount();
 
   Prompter& prompter_;
+  QVBoxLayout* options_;
   int recordCount_ = 0;
   int helpContext_ = 0;
 };

@@ -18,10 +18,23 @@ namespace {
 constexpr int kPdfDpi = 1200;
 }
 
-int WriteDisplayListPdf(const DisplayList& document, PageRange range, const std::string& path,
-                        double widthMm, double heightMm) {
-  const int count = static_cast<int>(document.PageCount());
-  const int from = std::max(range.from, 1), to = std::min(range.to, count);
+bool PaintPages(QPainter& painter, QPagedPaintDevice& device, const DisplayList& document,
+                PageRange range, double deviceDpi, StoppableProgress& progress) {
+  const PageRange r = ClampRange(range, static_cast<int>(document.PageCount()));
+  DisplayListPainter pages;
+  for (int p = r.from; p <= r.to; ++p) {
+    if (progress.stopRequested()) return false;
+    if (p > r.from) device.newPage();
+    pages.PaintPage(painter, document.Pages()[static_cast<std::size_t>(p - 1)], deviceDpi);
+    progress.progress(p);
+  }
+  return !progress.stopRequested();
+}
+
+std::optional<int> WriteDisplayListPdf(const DisplayList& document, PageRange range,
+                                       const std::string& path, double widthMm, double heightMm,
+                                       StoppableProgress& progress) {
+  const PageRange r = ClampRange(range, static_cast<int>(document.PageCount()));
   // The PDF is made in memory and written through an atomic write.
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -34,17 +47,12 @@ int WriteDisplayListPdf(const DisplayList& document, PageRange range, const std:
   pdf.setCreator("REZEZA98");
   QPainter painter;
   if (!painter.begin(&pdf)) throw EFileError(msg::CannotCreate(path));
-  DisplayListPainter pages;
-  int written = 0;
-  for (int p = from; p <= to; ++p) {
-    if (written > 0) pdf.newPage();
-    pages.PaintPage(painter, document.Pages()[p - 1], kPdfDpi);
-    ++written;
-  }
+  const bool complete = PaintPages(painter, pdf, document, r, kPdfDpi, progress);
   if (!painter.end()) throw EFileError(msg::CannotWrite(path));
+  if (!complete) return std::nullopt;
   buffer.close();
   WriteFileAtomically(path, bytes.toStdString());
-  return written;
+  return std::max(r.to - r.from + 1, 0);
 }
 
 PdfReportTarget::PdfReportTarget(std::string path, double widthMm, double heightMm)
@@ -55,12 +63,16 @@ PdfReportTarget::PdfReportTarget(std::string path, double widthMm, double height
 
 std::optional<PageRange> PdfReportTarget::ChoosePages(int lastPage) { return PageRange{1, lastPage}; }
 
-void PdfReportTarget::Preview(const DisplayList& document) {
-  Print(document, {1, static_cast<int>(document.PageCount())});
+std::vector<PageRange> PdfReportTarget::Preview(const DisplayList& document) {
+  NullStoppableProgress progress;
+  Print(document, {1, static_cast<int>(document.PageCount())}, progress);
+  return {};
 }
 
-void PdfReportTarget::Print(const DisplayList& document, PageRange range) {
-  pagesWritten_ = WriteDisplayListPdf(document, range, path_, widthMm_, heightMm_);
+bool PdfReportTarget::Print(const DisplayList& document, PageRange range, StoppableProgress& progress) {
+  const auto written = WriteDisplayListPdf(document, range, path_, widthMm_, heightMm_, progress);
+  if (written) pagesWritten_ = *written;
+  return written.has_value();
 }
 
 }  // namespace zurozi::printing

@@ -2,7 +2,11 @@
 // batch tool. Needs a QGuiApplication.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include <QPagedPaintDevice>
+#include <QPainter>
 
 #include "printing/ReportTarget.h"
 
@@ -16,10 +20,11 @@ class PdfReportTarget : public ReportTarget {
 
   PageMetrics Metrics() const override { return metrics_; }
   std::optional<PageRange> ChoosePages(int lastPage) override;
-  // There is no preview in batch work: the whole document is written.
-  void Preview(const DisplayList& document) override;
+  // There is no preview in batch work: the whole document is written (nothing counts as
+  // printed from a preview).
+  std::vector<PageRange> Preview(const DisplayList& document) override;
   // Writes the pages of the range to the file; raises EFileError when it cannot be written.
-  void Print(const DisplayList& document, PageRange range) override;
+  bool Print(const DisplayList& document, PageRange range, StoppableProgress& progress) override;
 
   int PagesWritten() const { return pagesWritten_; }
 
@@ -30,8 +35,16 @@ class PdfReportTarget : public ReportTarget {
   int pagesWritten_ = 0;
 };
 
-// Writes the pages from..to (1-based) of a document as a PDF; yields the pages written.
-int WriteDisplayListPdf(const DisplayList& document, PageRange range, const std::string& path,
-                        double widthMm, double heightMm);
+// Writes the pages from..to (1-based) of a document as a PDF through an atomic write, moving
+// the progress box page by page; yields the pages written, or nothing when the operator
+// stopped it (then no file is written). Raises EFileError when the file cannot be written.
+std::optional<int> WriteDisplayListPdf(const DisplayList& document, PageRange range,
+                                       const std::string& path, double widthMm, double heightMm,
+                                       StoppableProgress& progress);
+
+// Paints the pages of the range onto a device that a painter has begun, a new page before
+// each but the first, moving the progress box; false when the operator stopped it.
+bool PaintPages(QPainter& painter, QPagedPaintDevice& device, const DisplayList& document,
+                PageRange range, double deviceDpi, StoppableProgress& progress);
 
 }  // namespace zurozi::printing
