@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 
 #include "app/EntryCommands.h"
+#include "app/LayoutDesignerCommands.h"
 #include "app/LogListCommands.h"
 #include "app/Main.h"
 #include "app/MsgDlgs.h"
@@ -23,10 +24,12 @@ StationViews::StationViews(TZurozIin& main)
       tally_(new TallyCommands(main)), wholeLog_(new WholeLogCommands(main)),
       entryDialogs_(new QtEntryDialogs(main.prompter(), main.Wait(), &main)),
       entry_(new EntryCommands(main, *entryDialogs_)),
-      wkdCfmCheck_(new WkdCfmCheckCommands(main, *entryDialogs_)) {
+      wkdCfmCheck_(new WkdCfmCheckCommands(main, *entryDialogs_)),
+      layoutDesigners_(new LayoutDesignerCommands(main)) {
   // The features go with this object, before the main window's child windows.
   for (QObject* feature : std::initializer_list<QObject*>{logList_, tally_, wholeLog_,
-                                                          entryDialogs_, entry_, wkdCfmCheck_})
+                                                          entryDialogs_, entry_, wkdCfmCheck_,
+                                                          layoutDesigners_})
     feature->setParent(this);
   connect(logList_, &LogListCommands::OpenRecordRequested, entry_, &EntryCommands::OpenRecord);
   connect(entryDialogs_, &QtEntryDialogs::HelpRequested, &main_, &TZurozIin::ShowHelp);

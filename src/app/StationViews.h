@@ -15,6 +15,7 @@ namespace zurozi::ui {
 
 class EntryCommands;
 class FileDialogs;
+class LayoutDesignerCommands;
 class LogListCommands;
 class QtEntryDialogs;
 class TallyCommands;
@@ -36,6 +37,7 @@ class StationViews : public QObject {
   WholeLogCommands& WholeLog() const { return *wholeLog_; }
   EntryCommands& Entry() const { return *entry_; }
   WkdCfmCheckCommands& WkdCfmCheck() const { return *wkdCfmCheck_; }
+  LayoutDesignerCommands& LayoutDesigners() const { return *layoutDesigners_; }
   // The small dialogs of the entry and the place searches, made once for the whole run.
   QtEntryDialogs& EntryDialogs() const { return *entryDialogs_; }
 
@@ -55,6 +57,7 @@ class StationViews : public QObject {
   QtEntryDialogs* entryDialogs_;
   EntryCommands* entry_;
   WkdCfmCheckCommands* wkdCfmCheck_;
+  LayoutDesignerCommands* layoutDesigners_;
 };
 
 }  // namespace zurozi::ui

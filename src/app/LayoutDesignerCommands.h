@@ -1,0 +1,36 @@
+// The layout designers as child windows of the main window: "印刷ﾚｲｱｳﾄの編集(&E)" shows the
+// card designer (TCardPrint) or the log designer (TLogPrint), making it when there is none
+// (at most one of each), and "印刷開始位置" runs the card designer's print offset while it is
+// the active child window.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+namespace zurozi::ui {
+
+class TCardPrint;
+class TLogPrint;
+class TZurozIin;
+
+class LayoutDesignerCommands : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit LayoutDesignerCommands(TZurozIin& main);
+
+  TCardPrint* CardDesigner() const;
+  TLogPrint* LogDesigner() const;
+  TCardPrint* ShowCardDesigner();
+  TLogPrint* ShowLogDesigner();
+
+ private:
+  void Show(TCardPrint* designer, int helpContext);
+  bool CardDesignerActive() const;
+
+  TZurozIin& main_;
+  QPointer<TCardPrint> card_;
+  QPointer<TLogPrint> log_;
+};
+
+}  // namespace zurozi::ui

@@ -1,0 +1,66 @@
+// The layout designers in the running program: at most one of each, shown again by their
+// menu entries, and the main menu's print offset only while the card designer is active.
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include "app/LayoutDesignerCommands.h"
+#include "app/Main.h"
+#include "app/MainMenu.h"
+#include "app/StationViews.h"
+#include "printing/ui/designer/TCardPrint.h"
+#include "support/ui/ShellHarness.h"
+
+using namespace zurozi;
+using namespace zurozi::ui;
+using namespace zurozi::testing;
+
+class LayoutDesignerCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void oneDesignerOfEachKind() {
+    ShellHarness h;
+    auto w = h.OpenStation("JA1ZZZ", 3);
+    QVERIFY(w);
+    MainMenu& menu = w->Menu();
+    LayoutDesignerCommands& designers = w->Views().LayoutDesigners();
+    menu.UpdateAllEnabling();
+    QVERIFY(menu.Item("CardPrint_Layout")->isEnabled());
+    QVERIFY(!menu.Item("PrintOffset")->isEnabled());
+
+    menu.Item("CardPrint_Layout")->trigger();
+    TCardPrint* card = designers.CardDesigner();
+    QVERIFY(card);
+    QCOMPARE(w->MdiArea()->activeSubWindow()->widget(), card);
+    QCOMPARE(card->property("helpContext").toInt(), 10052);
+    menu.UpdateAllEnabling();
+    QVERIFY(menu.Item("PrintOffset")->isEnabled());
+    h.prompter.inputs = {std::string("1.5,-2")};
+    menu.Item("PrintOffset")->trigger();
+    QCOMPARE(card->Designer().Layout().PrintOffsetX, 1.5f);
+    QCOMPARE(card->Designer().Layout().PrintOffsetY, -2.0f);
+
+    menu.Item("LogPrint_Layout")->trigger();
+    TLogPrint* log = designers.LogDesigner();
+    QVERIFY(log && log != card);
+    menu.UpdateAllEnabling();
+    QVERIFY(!menu.Item("PrintOffset")->isEnabled());
+    const int windows = w->MdiArea()->subWindowList().size();
+    menu.Item("CardPrint_Layout")->trigger();
+    QCOMPARE(designers.CardDesigner(), card);
+    QCOMPARE(w->MdiArea()->subWindowList().size(), windows);
+    QCOMPARE(w->MdiArea()->activeSubWindow()->widget(), card);
+
+    // A closed designer is made anew the next time.
+    card->SubWindow()->close();  // empty: closes without a question
+    QTRY_VERIFY(!designers.CardDesigner());
+    menu.Item("CardPrint_Layout")->trigger();
+    QVERIFY(designers.CardDesigner());
+    w->SetOwnCall("");
+  }
+};
+
+QTEST_MAIN(LayoutDesignerCommandsTest)
+#include "LayoutDesignerCommandsTest.moc"
