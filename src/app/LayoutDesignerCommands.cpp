@@ -30,6 +30,12 @@ bool LayoutDesignerCommands::CardDesignerActive() const {
   return card_ && active && active->widget() == card_.data();
 }
 
+bool LayoutDesignerCommands::QueryCloseAll() {
+  for (TCardPrint* designer : {static_cast<TCardPrint*>(card_.data()), static_cast<TCardPrint*>(log_.data())})
+    if (designer && !designer->QuerySave()) return false;
+  return true;
+}
+
 void LayoutDesignerCommands::Show(TCardPrint* designer, int helpContext) {
   if (!designer->SubWindow()) {
     designer->setProperty("helpContext", helpContext);

@@ -22,6 +22,9 @@ class LayoutDesignerCommands : public QObject {
   TCardPrint* CardDesigner() const;
   TLogPrint* LogDesigner() const;
   TCardPrint* ShowCardDesigner();
+  // Before the program ends: each open designer holding a layout asks whether to save it.
+  // False when the operator cancelled (or a save did not happen): the program stays.
+  bool QueryCloseAll();
   TLogPrint* ShowLogDesigner();
 
  private:

@@ -60,6 +60,22 @@ class LayoutDesignerCommandsTest : public QObject {
     QVERIFY(designers.CardDesigner());
     w->SetOwnCall("");
   }
+
+  // Quitting the program with a layout in a designer asks about the layout first.
+  void quittingAsksAboutTheLayout() {
+    ShellHarness h;
+    auto w = h.OpenStation("JA1ZZZ", 3);
+    QVERIFY(w);
+    TCardPrint* card = w->Views().LayoutDesigners().ShowCardDesigner();
+    card->Action("Command2")->trigger();
+    const std::size_t before = h.prompter.shown.size();
+    h.prompter.answers = {Answer::Cancel};
+    QVERIFY(!w->CloseQuery());
+    QCOMPARE(h.prompter.shown.size(), before + 1);
+    QCOMPARE(QString::fromStdString(h.prompter.ShownUtf8().back()),
+             QString::fromUtf8("ｶｰﾄﾞ印刷ﾚｲｱｳﾄ (NONENAME.PRT)を保存しますか？"));
+    w->SetOwnCall("");
+  }
 };
 
 QTEST_MAIN(LayoutDesignerCommandsTest)

@@ -393,6 +393,8 @@ void TCardPrint::Refresh() {
 }
 
 void TCardPrint::RefreshStatus() {
+  if (StatusFields[0]->text().isEmpty())
+    StatusFields[0]->setText(FromSj(LayoutDesigner::PointerStatus({0, 0})));
   StatusFields[1]->setText(FromSj(designer_.SelectionStatus()));
   StatusFields[2]->setText(FromSj(designer_.PitchStatus()));
 }
