@@ -168,8 +168,11 @@ bool LayoutDesigner::AskPosition() {
                                     lastPosition_);
   if (!text) return false;
   lastPosition_ = *text;
+  // A column stands for the whole grid.
+  const DesignPoint current = SelectedIsColumn() ? DesignPoint{layout_.Grid.Left, layout_.Grid.Top}
+                                                 : DesignPoint{selected_->Left, selected_->Top};
   DesignPoint p;
-  if (!Report([&] { p = TypedPosition(*text, {selected_->Left, selected_->Top}); })) return false;
+  if (!Report([&] { p = TypedPosition(*text, current); })) return false;
   if (SelectedIsColumn()) {
     MoveGrid(p);
   } else {

@@ -166,6 +166,11 @@ TEST(LayoutDesigner, PopupEntriesFollowTheSelection) {
 TEST(LayoutDesigner, DeletionAsksWithTheLabel) {
   Designer d(LayoutKind::Log);
   d.designer.AddCommand(CmdHisQTH, {0, 0});
+  // A column's typed position moves the whole grid.
+  d.prompter.inputs = {std::string("10,+20")};
+  ASSERT_TRUE(d.designer.AskPosition());
+  EXPECT_EQ(d.designer.Layout().Grid.Left, Mm(10));
+  EXPECT_EQ(d.designer.Layout().Grid.Top, Mm(20));
   d.prompter.answers = {Answer::Cancel, Answer::Ok};
   EXPECT_FALSE(d.designer.DeleteSelected());
   EXPECT_EQ(d.designer.Layout().Columns.size(), 1u);

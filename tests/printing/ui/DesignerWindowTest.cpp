@@ -285,6 +285,15 @@ class DesignerWindowTest : public QObject {
       QCOMPARE(int(b[i]->MaxLength()), int(a[i]->MaxLength()));
     }
 
+    // A file cut short: what was read stays, under no name, so a save never overwrites it.
+    const std::string whole = testing::ReadFile(path);
+    testing::WriteFile(files / "CUT.PRT", whole.substr(0, whole.size() - 10));
+    Designer<TCardPrint> cut;
+    QVERIFY(!cut.window.OpenFile(files / "CUT.PRT"));
+    QCOMPARE(cut.prompter.shown.back().type, MsgType::Error);
+    QVERIFY(cut.d().Layout().HasContent());
+    QCOMPARE(cut.window.windowTitle(), U("ｶｰﾄﾞ印刷ﾚｲｱｳﾄ (NONENAME.PRT)"));
+
     const std::string log = files / "JA1ZZZ.RVK";
     QCOMPARE(testing::RunCli("gen 10 " + log).first, 0);
     QCOMPARE(testing::RunCli("print cards " + log + " " + path + " " + (files / "c.pdf") + " --range 1-10").first, 0);

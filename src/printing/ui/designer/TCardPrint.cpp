@@ -536,7 +536,9 @@ bool TCardPrint::OpenFile(const std::string& path) {
   ReportErrors(designer_.prompter(), [&] {
     loaded = LoadLayout(designer_.Layout(), path, designer_.Context(), designer_.prompter());
   });
-  if (!designer_.Layout().HasContent() && !loaded) designer_.Layout().LoadFileName = kNoNameLayout;
+  // What a damaged file held up to the damage stays on the page, but under no name: a save
+  // asks for one and never writes the part over the whole file.
+  if (!loaded) designer_.Layout().LoadFileName = kNoNameLayout;
   UpdateCaption();
   Changed();
   return loaded;
