@@ -307,6 +307,29 @@ class DesignerWindowTest : public QObject {
     QVERIFY(std::abs(match.captured(2).toDouble() - text->Top * 72.0 / 96) < text->Height);
   }
 
+  // A JPEG logo from a file keeps its bytes and its size; a file that is no picture is told.
+  void pictureFiles() {
+    Designer<TCardPrint> t;
+    QImage logo(64, 32, QImage::Format_RGB32);
+    logo.fill(Qt::darkGreen);
+    const std::string jpeg = t.dir / "LOGO.JPG";
+    QVERIFY(logo.save(QString::fromStdString(jpeg), "JPG"));
+    t.nextFile = jpeg;
+    t.Run("ImageLoad");
+    TPrnCommand* image = t.d().Selected();
+    QVERIFY(image && image->Kind == KindImage && image->Image->Picture);
+    QCOMPARE(image->Image->Picture->GraphicClass, std::string("TJPEGImage"));
+    QCOMPARE(std::string(image->Image->Picture->FileBytes()), testing::ReadFile(jpeg));
+    QCOMPARE(QSize(image->Width, image->Height), QSize(64, 32));
+    QCOMPARE(image->HalfText, SJ("ﾋﾞｯﾄﾏｯﾌﾟ"));
+
+    testing::WriteFile(t.dir / "NOTE.TXT", "not a picture");
+    t.nextFile = t.dir / "NOTE.TXT";
+    t.Run("ImageLoad");
+    QCOMPARE(t.d().Layout().Items.size(), 1u);
+    QCOMPARE(t.prompter.shown.back().type, MsgType::Error);
+  }
+
   void closeQuestionAndSettings() {
     TempDir dir;
     const QString ini = QString::fromStdString(dir / "JA1ZZZ.INI");
