@@ -3,15 +3,37 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "app/FileDialogs.h"
 #include "app/Main.h"
 #include "app/MenuCommand.h"
+#include "app/StationViews.h"
+#include "app/WholeLogCommands.h"
 #include "printing/ui/designer/TCardPrint.h"
 
 namespace zurozi::ui {
 
 namespace {
+
 constexpr int kLayoutHelpContext = 10052;
+
+// Layout files are chosen with the main window's shared open and save dialogs (their layout
+// file types, their folders); pictures with the designer's own.
+void UseSharedFileDialogs(TCardPrint& designer, StationViews& views) {
+  DesignerDialogs dialogs = designer.Dialogs();
+  dialogs.chooseFile = [&views, own = dialogs.chooseFile](const DesignerDialogs::FileChoice& c)
+      -> std::optional<std::string> {
+    const bool card = c.defaultExt == "PRT", log = c.defaultExt == "PRL";
+    if (!card && !log) return own(c);
+    FileRequest request{c.title, 0, c.defaultExt, c.fileName};
+    // The positions of "ｶｰﾄﾞ印刷ﾚｲｱｳﾄ" and "ﾛｸﾞ印刷ﾚｲｱｳﾄ" in the dialogs' lists.
+    request.fileType = c.save ? (card ? 3 : 4) : (card ? 5 : 6);
+    FileDialogs& files = views.WholeLog().Files();
+    return c.save ? files.Save(request) : files.Open(request);
+  };
+  designer.SetDialogs(std::move(dialogs));
 }
+
+}  // namespace
 
 LayoutDesignerCommands::LayoutDesignerCommands(TZurozIin& main) : QObject(&main), main_(main) {
   const auto stationOpen = [this] { return main_.Log() != nullptr; };
@@ -47,17 +69,21 @@ void LayoutDesignerCommands::Show(TCardPrint* designer, int helpContext) {
 }
 
 TCardPrint* LayoutDesignerCommands::ShowCardDesigner() {
-  if (!card_)
+  if (!card_) {
     card_ = new TCardPrint(main_.prompter(), main_.clock(), main_.GetStation().OwnCall(),
                            main_.IniPath());
+    UseSharedFileDialogs(*card_, main_.Views());
+  }
   Show(card_, kLayoutHelpContext);
   return card_;
 }
 
 TLogPrint* LayoutDesignerCommands::ShowLogDesigner() {
-  if (!log_)
+  if (!log_) {
     log_ = new TLogPrint(main_.prompter(), main_.clock(), main_.GetStation().OwnCall(),
                          main_.IniPath());
+    UseSharedFileDialogs(*log_, main_.Views());
+  }
   Show(log_, kLayoutHelpContext);
   return log_;
 }

@@ -23,6 +23,7 @@ class WholeLogCommands : public QObject {
 
   // The shared open and save dialogs; a test puts its own in their place.
   void SetFileDialogs(FileDialogs* files) { files_ = files; }
+  FileDialogs& Files() const { return *files_; }
   TRangeDlg& RangeDialog() const { return *range_; }
   // The sorts, imports and exports, over the open log.
   LogFileCommands FileCommands();

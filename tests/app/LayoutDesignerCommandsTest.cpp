@@ -5,16 +5,36 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
+#include "app/FileDialogs.h"
 #include "app/LayoutDesignerCommands.h"
 #include "app/Main.h"
 #include "app/MainMenu.h"
 #include "app/StationViews.h"
 #include "printing/ui/designer/TCardPrint.h"
+#include "support/TempDir.h"
 #include "support/ui/ShellHarness.h"
 
 using namespace zurozi;
 using namespace zurozi::ui;
 using namespace zurozi::testing;
+
+namespace {
+
+class RecordingFileDialogs : public FileDialogs {
+ public:
+  std::optional<std::string> chosen;
+  std::vector<FileRequest> requests;
+  std::optional<std::string> Open(const FileRequest& r) override {
+    requests.push_back(r);
+    return chosen;
+  }
+  std::optional<std::string> Save(const FileRequest& r) override {
+    requests.push_back(r);
+    return chosen;
+  }
+};
+
+}  // namespace
 
 class LayoutDesignerCommandsTest : public QObject {
   Q_OBJECT
@@ -58,6 +78,28 @@ class LayoutDesignerCommandsTest : public QObject {
     QTRY_VERIFY(!designers.CardDesigner());
     menu.Item("CardPrint_Layout")->trigger();
     QVERIFY(designers.CardDesigner());
+    w->SetOwnCall("");
+  }
+
+  // Layout files go through the main window's shared dialogs with their layout types.
+  void layoutFilesUseTheSharedDialogs() {
+    ShellHarness h;
+    auto w = h.OpenStation("JA1ZZZ", 3);
+    QVERIFY(w);
+    RecordingFileDialogs files;
+    w->Views().SetFileDialogs(&files);
+    TLogPrint* log = w->Views().LayoutDesigners().ShowLogDesigner();
+    log->Action("Command2")->trigger();
+    files.chosen = h.Path("SHEET.PRL");
+    log->Action("FileSaveAs")->trigger();
+    QVERIFY(FileExists(h.Path("SHEET.PRL")));
+    log->Action("FileOpen")->trigger();  // asks first; Yes saves to SHEET.PRL, then opens it
+    QCOMPARE(files.requests.size(), 2u);
+    QCOMPARE(files.requests[0].fileType, 4);
+    QCOMPARE(files.requests[0].title, QString::fromUtf8("ﾛｸﾞ印刷ﾚｲｱｳﾄ"));
+    QCOMPARE(files.requests[0].defaultExt, QString("PRL"));
+    QCOMPARE(files.requests[1].fileType, 6);
+    QCOMPARE(log->Designer().Layout().Columns.size(), 1u);
     w->SetOwnCall("");
   }
 

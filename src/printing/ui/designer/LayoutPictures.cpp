@@ -1,7 +1,6 @@
 #include "printing/ui/designer/LayoutPictures.h"
 
 #include <QBuffer>
-#include <QImageWriter>
 #include <cstdint>
 
 #include "printing/ui/paint/DisplayListPainter.h"

@@ -3,12 +3,10 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
+#include <QColorDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
-#include <QColorDialog>
-#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -20,7 +18,6 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "common/Clock.h"
 #include "common/PathNames.h"

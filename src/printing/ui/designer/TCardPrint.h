@@ -62,6 +62,7 @@ class TCardPrint : public TMyForm {
 
   printing::LayoutDesigner& Designer() { return designer_; }
   DesignSurface* Surface() const { return surface_; }
+  const DesignerDialogs& Dialogs() const { return dialogs_; }
   void SetDialogs(DesignerDialogs dialogs);
   // The printer's page; the surface and the grid follow.
   void SetPage(const printing::PageMetrics& page);
