@@ -201,6 +201,12 @@ class DesignerWindowTest : public QObject {
     });
     t.Run("PopupCondition");
     QCOMPARE(place->Condition, 0);
+    // No choice checked reads as 0; an index outside 0 to 4 leaves the choice alone.
+    TCommandPropaty fresh;
+    QCOMPARE(fresh.Index(), 0);
+    fresh.SetIndex(3);
+    fresh.SetIndex(7);
+    QCOMPARE(fresh.Index(), 3);
     // Delete asks with the item's text; Cancel keeps it.
     t.prompter.answers = {Answer::Cancel, Answer::Ok};
     t.Run("PopupDelete");
