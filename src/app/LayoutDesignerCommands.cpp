@@ -5,6 +5,7 @@
 
 #include "app/FileDialogs.h"
 #include "app/Main.h"
+#include "app/MainMenu.h"
 #include "app/MenuCommand.h"
 #include "app/StationViews.h"
 #include "app/WholeLogCommands.h"
@@ -39,6 +40,13 @@ LayoutDesignerCommands::LayoutDesignerCommands(TZurozIin& main) : QObject(&main)
   const auto stationOpen = [this] { return main_.Log() != nullptr; };
   AttachCommand(main_.Menu(), "CardPrint_Layout", [this] { ShowCardDesigner(); }, stationOpen);
   AttachCommand(main_.Menu(), "LogPrint_Layout", [this] { ShowLogDesigner(); }, stationOpen);
+  // While a designer is active, Alt+F and Alt+O open its own "ﾌｧｲﾙ(&F)" and "ｵﾌﾟｼｮﾝ(&O)".
+  connect(main_.MdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+    QWidget* active = window ? window->widget() : nullptr;
+    const bool designer = active && (active == card_.data() || active == log_.data());
+    main_.Menu().LendAccelerators(QStringLiteral("LayoutDesigner"),
+                                  designer ? QStringList{"File", "Options"} : QStringList{});
+  });
   AttachCommand(main_.Menu(), "PrintOffset", [this] {
     if (CardDesignerActive()) card_->Designer().AskPrintOffset();
   }, [this] { return CardDesignerActive(); });

@@ -62,6 +62,10 @@ class LayoutDesignerCommandsTest : public QObject {
     QCOMPARE(card->Designer().Layout().PrintOffsetX, 1.5f);
     QCOMPARE(card->Designer().Layout().PrintOffsetY, -2.0f);
 
+    // Alt+F and Alt+O belong to the active designer's own menus.
+    QCOMPARE(menu.Menu("File")->title(), QString::fromUtf8("ﾌｧｲﾙ(F)"));
+    QCOMPARE(menu.Menu("Options")->title(), QString::fromUtf8("ｵﾌﾟｼｮﾝ(O)"));
+
     menu.Item("LogPrint_Layout")->trigger();
     TLogPrint* log = designers.LogDesigner();
     QVERIFY(log && log != card);
@@ -72,6 +76,10 @@ class LayoutDesignerCommandsTest : public QObject {
     QCOMPARE(designers.CardDesigner(), card);
     QCOMPARE(w->MdiArea()->subWindowList().size(), windows);
     QCOMPARE(w->MdiArea()->activeSubWindow()->widget(), card);
+
+    w->ShowChild(ChildWindow::LogView);
+    QCOMPARE(menu.Menu("File")->title(), QString::fromUtf8("ﾌｧｲﾙ(&F)"));
+    QCOMPARE(menu.Menu("Options")->title(), QString::fromUtf8("ｵﾌﾟｼｮﾝ(&O)"));
 
     // A closed designer is made anew the next time.
     card->SubWindow()->close();  // empty: closes without a question
