@@ -213,7 +213,6 @@ void TCardPrint::Build() {
   column->addLayout(tools);
   column->addWidget(scroll_, 1);
   column->addWidget(status);
-  resize(640, 480);
 }
 
 QAction* TCardPrint::AddAction(QMenu* menu, const QString& name, const QString& caption,

@@ -94,6 +94,8 @@ class TCardPrint : public TMyForm {
   void RefreshStatus();
   // The caption: "ｶｰﾄﾞ印刷ﾚｲｱｳﾄ (" + file name + ")".
   void UpdateCaption();
+  // A new window without a stored place opens large enough for its tools and status fields.
+  QSize sizeHint() const override { return {780, 580}; }
 
  protected:
   TCardPrint(printing::LayoutKind kind, const char* section, Prompter& prompter,
