@@ -6,7 +6,8 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 PACKAGES := g++ clang cmake ninja-build pkg-config libgtest-dev libbenchmark-dev \
             qt6-base-dev libjpeg62-turbo-dev libexpat1-dev libsane-dev sane-utils \
-            fonts-ipafont-gothic hamradio-files alsa-utils qt6-translations-l10n
+            fonts-ipafont-gothic hamradio-files alsa-utils qt6-translations-l10n \
+            libwmf-dev libemf2svg-dev qt6-svg-dev
 
 .PHONY: deps build run test check bench fuzz clean
 

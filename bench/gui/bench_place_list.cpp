@@ -1,6 +1,7 @@
 // The place-name list form over a list of 5,000 places: filled with the places a search by
 // one hiragana lists and painted, and filled with the whole list at a number and painted,
-// beside painting the empty form. Runs on Qt's offscreen platform unless another is set.
+// beside painting the empty form; opened in maintenance mode over the whole list, and the
+// list taking the form's pairs after OK. Runs on Qt's offscreen platform unless another is set.
 #include <benchmark/benchmark.h>
 
 #include "../BenchSupport.h"
@@ -43,7 +44,7 @@ std::vector<TJccPair> PairsOf(const std::vector<TJccItem*>& entries) {
 
 ui::TJccJcgLstForm& Form() {
   static ui::TJccJcgLstForm* form = [] {
-    auto* f = new ui::TJccJcgLstForm;
+    auto* f = new ui::TJccJcgLstForm(bench::prompter);
     f->show();
     QApplication::processEvents();
     return f;
@@ -93,9 +94,46 @@ void BM_PaintEmptyForm(benchmark::State& state) {
   for (auto _ : state) Paint(form);
 }
 
+// The maintenance list opened: the whole list filled, the middle entry selected, the form
+// put in maintenance mode, shown and painted; then hidden and emptied again.
+void BM_OpenMaintenanceList(benchmark::State& state) {
+  TJccList& places = Places();
+  ui::TJccJcgLstForm& form = Form();
+  form.hide();
+  for (auto _ : state) {
+    form.SetItems(places.Pairs());
+    form.Select(static_cast<int>(places.Count() / 2));
+    form.SetMaintenance(&places);
+    form.show();
+    Paint(form);
+    state.PauseTiming();
+    form.hide();
+    form.Clear();
+    form.SetMaintenance(nullptr);
+    state.ResumeTiming();
+  }
+  form.show();
+  state.counters["listed"] = static_cast<double>(places.Count());
+}
+
+// OK in maintenance mode: the place-name list takes the form's 5,000 pairs (its look-up
+// rebuilt at the next search by number).
+void BM_ListTakesTheMaintainedPairs(benchmark::State& state) {
+  TJccList& places = Places();
+  ui::TJccJcgLstForm& form = Form();
+  form.SetItems(places.Pairs());
+  for (auto _ : state) {
+    places.ReplacePairs(form.Pairs());
+    benchmark::DoNotOptimize(places.FindByNumber("01"));
+  }
+  form.Clear();
+}
+
 BENCHMARK(BM_KanaSearchFillsTheForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeListFillsTheForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintEmptyForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenMaintenanceList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListTakesTheMaintainedPairs)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "common/Interaction.h"
 #include "settings/FontSpec.h"
 #include "station/Station.h"
+#include "views/ui/LogItemMetaType.h"
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -70,7 +71,11 @@ class TZurozIin : public QMainWindow {
   // The main window's font as the settings file keeps it (the face name as written there).
   const FontSpec& MainFont() const { return mainFont_; }
   TLogItem* CurrentItem() const { return currentItem_; }
-  void SetCurrentItem(TLogItem* item) { currentItem_ = item; }
+  // Every view sets the record under its cursor here; the memo view follows the signal.
+  void SetCurrentItem(TLogItem* item) {
+    currentItem_ = item;
+    emit CurrentItemChanged(item);
+  }
   // First activation done: the station is open, the timer and the idle handler run.
   bool Running() const { return idleInstalled_; }
 
@@ -116,6 +121,10 @@ class TZurozIin : public QMainWindow {
   // The closing steps; false when the program stays open (the operator said No, or the log
   // could not be saved).
   bool CloseQuery();
+
+ signals:
+  // A view made another record (or none) current, or chose the same one again.
+  void CurrentItemChanged(zurozi::TLogItem* item);
 
  protected:
   bool event(QEvent* event) override;

@@ -7,7 +7,9 @@
 #include "app/LayoutDesignerCommands.h"
 #include "app/LogListCommands.h"
 #include "app/Main.h"
+#include "app/MemoViewCommands.h"
 #include "app/MsgDlgs.h"
+#include "app/RigAntCommands.h"
 #include "app/TallyCommands.h"
 #include "app/WholeLogCommands.h"
 #include "app/WkdCfmCheckCommands.h"
@@ -25,11 +27,12 @@ StationViews::StationViews(TZurozIin& main)
       entryDialogs_(new QtEntryDialogs(main.prompter(), main.Wait(), &main)),
       entry_(new EntryCommands(main, *entryDialogs_)),
       wkdCfmCheck_(new WkdCfmCheckCommands(main, *entryDialogs_)),
+      memoView_(new MemoViewCommands(main)), rigAnt_(new RigAntCommands(main, *entryDialogs_)),
       layoutDesigners_(new LayoutDesignerCommands(main)) {
   // The features go with this object, before the main window's child windows.
   for (QObject* feature : std::initializer_list<QObject*>{logList_, tally_, wholeLog_,
                                                           entryDialogs_, entry_, wkdCfmCheck_,
-                                                          layoutDesigners_})
+                                                          memoView_, rigAnt_, layoutDesigners_})
     feature->setParent(this);
   connect(logList_, &LogListCommands::OpenRecordRequested, entry_, &EntryCommands::OpenRecord);
   connect(entryDialogs_, &QtEntryDialogs::HelpRequested, &main_, &TZurozIin::ShowHelp);

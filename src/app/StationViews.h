@@ -2,7 +2,8 @@
 // list with its jumps and flag toggles (LogListCommands), the Wkd/Cfm table with the tally
 // and the research (TallyCommands), the commands on the whole log (WholeLogCommands), the
 // QSO entry form (EntryCommands) and the Wkd/Cfm checks by place name and number
-// (WkdCfmCheckCommands). A new view adds a feature of its own beside these. StationViews
+// (WkdCfmCheckCommands), the memo view (MemoViewCommands) and the rig and antenna table
+// (RigAntCommands). A new view adds a feature of its own beside these. StationViews
 // makes them, with the small dialogs they share (QtEntryDialogs), and lights the current cell
 // of the active view only.
 #pragma once
@@ -17,7 +18,9 @@ class EntryCommands;
 class FileDialogs;
 class LayoutDesignerCommands;
 class LogListCommands;
+class MemoViewCommands;
 class QtEntryDialogs;
+class RigAntCommands;
 class TallyCommands;
 class TLogView;
 class TRangeDlg;
@@ -37,6 +40,8 @@ class StationViews : public QObject {
   WholeLogCommands& WholeLog() const { return *wholeLog_; }
   EntryCommands& Entry() const { return *entry_; }
   WkdCfmCheckCommands& WkdCfmCheck() const { return *wkdCfmCheck_; }
+  MemoViewCommands& MemoView() const { return *memoView_; }
+  RigAntCommands& RigAnt() const { return *rigAnt_; }
   LayoutDesignerCommands& LayoutDesigners() const { return *layoutDesigners_; }
   // The small dialogs of the entry and the place searches, made once for the whole run.
   QtEntryDialogs& EntryDialogs() const { return *entryDialogs_; }
@@ -57,6 +62,8 @@ class StationViews : public QObject {
   QtEntryDialogs* entryDialogs_;
   EntryCommands* entry_;
   WkdCfmCheckCommands* wkdCfmCheck_;
+  MemoViewCommands* memoView_;
+  RigAntCommands* rigAnt_;
   LayoutDesignerCommands* layoutDesigners_;
 };
 

@@ -19,6 +19,7 @@ WkdCfmCheckCommands::WkdCfmCheckCommands(TZurozIin& main, QtEntryDialogs& dialog
   const auto listOpen = [this] { return main_.PlaceList() != nullptr; };
   AttachCommand(main_.Menu(), "ToolWkdCfmHed", [this] { CheckByName(); }, listOpen);
   AttachCommand(main_.Menu(), "ToolWkdCfmNum", [this] { CheckByNumber(); }, listOpen);
+  AttachCommand(main_.Menu(), "EditJccJcg", [this] { MaintainPlaceList(); }, listOpen);
 }
 
 void WkdCfmCheckCommands::CheckByName() {
@@ -36,7 +37,11 @@ void WkdCfmCheckCommands::CheckByName() {
   KanaPlaceSearch(context, dialogs_, place, number, area, false);
 }
 
-void WkdCfmCheckCommands::CheckByNumber() {
+void WkdCfmCheckCommands::CheckByNumber() { ShowListAtNumber(false); }
+
+void WkdCfmCheckCommands::MaintainPlaceList() { ShowListAtNumber(true); }
+
+void WkdCfmCheckCommands::ShowListAtNumber(bool maintenance) {
   TJccList* list = main_.PlaceList();
   if (!list) return;
   std::optional<std::string> typed;
@@ -52,7 +57,8 @@ void WkdCfmCheckCommands::CheckByNumber() {
                              SJ("該当するデータはありません。"));
     return;
   }
-  dialogs_.ShowPlaces(list->Pairs(), static_cast<std::size_t>(list->LastFoundIndex), true);
+  dialogs_.ShowPlaces(list->Pairs(), static_cast<std::size_t>(list->LastFoundIndex), true,
+                      maintenance ? list : nullptr);
 }
 
 }  // namespace zurozi::ui

@@ -31,18 +31,26 @@ const PickListField* PickListOf(int field) {
   return nullptr;
 }
 
-bool PickFromList(EntryContext& context, EntryDialogs& dialogs, FieldState& fields, int field) {
-  const PickListField* pick = PickListOf(field);
-  if (!pick) return false;
-  TMyStrList& list = context.settings.*pick->list;
-  PickListEdit edit{pick->title, list.Items, list.SelectedIndex(), FieldCatalogue(field).maxLength,
-                    ImeOpen(field, context.settings)};
+std::optional<std::string> PickFromStrList(EntryDialogs& dialogs, TMyStrList& list,
+                                           const std::string& title, std::size_t maxLength,
+                                           bool useIme) {
+  PickListEdit edit{title, list.Items, list.SelectedIndex(), maxLength, useIme};
   const bool ok = dialogs.EditList(edit);
   list.Items = std::move(edit.items);
   list.ItemIndex = edit.selected;
   const int selected = list.SelectedIndex();
-  if (!ok || selected < 0) return false;
-  const std::string& item = list.Items[static_cast<std::size_t>(selected)];
+  if (!ok || selected < 0) return std::nullopt;
+  return list.Items[static_cast<std::size_t>(selected)];
+}
+
+bool PickFromList(EntryContext& context, EntryDialogs& dialogs, FieldState& fields, int field) {
+  const PickListField* pick = PickListOf(field);
+  if (!pick) return false;
+  const std::optional<std::string> picked =
+      PickFromStrList(dialogs, context.settings.*pick->list, pick->title,
+                      FieldCatalogue(field).maxLength, ImeOpen(field, context.settings));
+  if (!picked) return false;
+  const std::string& item = *picked;
   if (pick->appends) {
     fields.SetText(field, FitField(field, fields[field] + item));
     return false;

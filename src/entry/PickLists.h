@@ -2,6 +2,8 @@
 // field's list of the settings, and what the field does with the item picked.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "entry/EntryContext.h"
@@ -21,6 +23,14 @@ struct PickListField {
 
 // The pick list of a field, or null for a field without one.
 const PickListField* PickListOf(int field);
+
+// The list editor over one list of the settings: a copy of its items with its remembered item
+// selected. Whatever the result, the list takes back the editor's items and selection (a
+// history edited and then cancelled keeps its edits). The item selected on OK; nothing on
+// Cancel or when no item is selected.
+std::optional<std::string> PickFromStrList(EntryDialogs& dialogs, TMyStrList& list,
+                                           const std::string& title, std::size_t maxLength,
+                                           bool useIme);
 
 // PickFromList: the list editor over a copy of the field's list, its remembered item
 // selected, items as long as the field takes, the input method as the field has it. Whatever

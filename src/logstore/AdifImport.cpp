@@ -6,7 +6,7 @@
 #include "common/Messages.h"
 #include "common/ZError.h"
 #include "logstore/AdifFormat.h"
-#include "logstore/AdifMapping.h"
+#include "logstore/AdifImportPipeline.h"
 #include "logstore/AdifReader.h"
 #include "logstore/ByteSource.h"
 #include "logstore/DuplicateIndex.h"
@@ -68,44 +68,36 @@ AdifImportReport ImportAdifFile(TLog& log, const std::string& path, AdifFormat f
                                       source->Size());
   const std::unique_ptr<AdifReader> reader = MakeAdifReader(format, *source);
   DuplicateIndex known(log);
-  // A taken record waits one turn before it is looked up among the known ones, so that its
-  // place in the index is fetched from memory while the next record is read.
-  std::unique_ptr<TLogItem> waiting;
-  std::uint64_t waitingHash = 0;
-  const auto settle = [&] {
-    if (!waiting) return;
-    if (!known.AddIfNew(*waiting, waitingHash)) {
-      ++report.duplicates;
-    } else {
-      log.Append(std::move(waiting));
-      ++report.added;
-    }
-    waiting.reset();
-  };
-  AdifRecord record;
   std::size_t number = 0;
   try {
-    while (reader->Next(record)) {
-      ++number;
-      auto item = std::make_unique<TLogItem>();
-      std::string refused = record.endedEarly ? SJ("ファイルがこの交信の <EOR> の前で終わっています")
-                                              : AdifToRecord(record, *item);
-      if (!refused.empty()) {
-        NoteSkipped(report, number, std::move(refused));
-      } else {
-        const std::uint64_t hash = known.Prepare(*item);
-        settle();
-        waiting = std::move(item);
-        waitingHash = hash;
+    AdifImportPipeline pipeline(*reader);
+    ImportedBatch batch;
+    while (pipeline.Next(batch)) {
+      std::vector<ImportedRecord>& records = batch.records;
+      for (std::size_t i = 0; i < records.size(); ++i) {
+        ++number;
+        ImportedRecord& r = records[i];
+        if (!r.item) {
+          NoteSkipped(report, number, std::move(r.refused));
+          continue;
+        }
+        // The next record's place in the index is fetched while this one is checked.
+        if (i + 1 < records.size() && records[i + 1].item) known.Prefetch(records[i + 1].hash);
+        if (!known.AddIfNew(*r.item, r.hash)) {
+          ++report.duplicates;
+        } else {
+          log.Append(std::move(r.item));
+          ++report.added;
+        }
       }
-      shown->ReadTo(reader->Position());
+      shown->ReadTo(batch.position);
+      if (batch.failure) std::rethrow_exception(batch.failure);
     }
   } catch (const ZError& e) {
     report.complete = false;
     report.stopRecord = number + 1;
     report.stopReason = e.Message();
   }
-  settle();
   shown.reset();
   const bool clean = report.complete && report.skipped == 0;
   log.prompter().message(clean ? MsgType::Information : MsgType::Warning, MsgButtons::Ok,

@@ -106,10 +106,8 @@ void DuplicateIndex::Grow() {
   }
 }
 
-std::uint64_t DuplicateIndex::Prepare(const TLogItem& item) const {
-  const std::uint64_t hash = HashOf(item);
+void DuplicateIndex::Prefetch(std::uint64_t hash) const {
   if (!slots_.empty()) __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
-  return hash;
 }
 
 bool DuplicateIndex::AddIfNew(const TLogItem& item, std::uint64_t hash) {

@@ -18,12 +18,13 @@ class DuplicateIndex {
 
   // Indexes a record (which must outlive the index) unless a record of the same QSO is
   // indexed already; false then.
-  bool AddIfNew(const TLogItem& item) { return AddIfNew(item, Prepare(item)); }
+  bool AddIfNew(const TLogItem& item) { return AddIfNew(item, HashOf(item)); }
 
-  // The same in two steps, for a caller that has other work to do between them: Prepare
-  // gives the record's hash and starts fetching its place in the table, which AddIfNew
-  // then finds in the cache rather than waiting for memory.
-  std::uint64_t Prepare(const TLogItem& item) const;
+  // The same in steps, for an import that reads on other threads: the record's hash may be
+  // computed anywhere (HashOf touches nothing but the record); Prefetch starts fetching its
+  // place in the table, which AddIfNew then finds in the cache rather than waiting for memory.
+  static std::uint64_t HashOf(const TLogItem& item);
+  void Prefetch(std::uint64_t hash) const;
   bool AddIfNew(const TLogItem& item, std::uint64_t hash);
 
   // True when two records are the same QSO.
@@ -36,7 +37,6 @@ class DuplicateIndex {
     std::uint64_t hash = 0;
     const TLogItem* item = nullptr;
   };
-  static std::uint64_t HashOf(const TLogItem& item);
   void Grow();
 
   std::vector<Slot> slots_;

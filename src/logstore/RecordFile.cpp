@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/AtomicFile.h"
+#include "common/BackgroundWriter.h"
 #include "common/Messages.h"
 #include "common/ZError.h"
 
@@ -10,6 +11,7 @@ namespace zurozi {
 
 namespace {
 constexpr std::size_t kFlushAt = 1 << 20;
+constexpr std::size_t kBufferRoom = kFlushAt + 4096;
 }  // namespace
 
 void WriteRecordFile(const std::string& path, const std::vector<const TLogItem*>& records,
@@ -18,19 +20,19 @@ void WriteRecordFile(const std::string& path, const std::vector<const TLogItem*>
   AtomicFile file(path);
   progress.start(caption, progressFirst, progressFirst + static_cast<int>(records.size()) - 1);
   try {
+    // Each full buffer is written on the writer's thread while the next one is formatted.
+    BackgroundWriter writer(file, kBufferRoom);
     std::string buffer;
-    buffer.reserve(kFlushAt + 4096);
+    buffer.reserve(kBufferRoom);
     formatter.AppendHead(buffer);
     for (std::size_t i = 0; i < records.size(); ++i) {
       formatter.AppendRecord(buffer, *records[i]);
-      if (buffer.size() >= kFlushAt) {
-        file.Write(buffer.data(), buffer.size());
-        buffer.clear();
-      }
+      if (buffer.size() >= kFlushAt) writer.Write(buffer);
       progress.progress(progressFirst + static_cast<int>(i));
     }
     formatter.AppendTail(buffer);
-    file.Write(buffer.data(), buffer.size());
+    writer.Write(buffer);
+    writer.Finish();
     file.Commit();
   } catch (...) {
     progress.hide();

@@ -12,11 +12,16 @@ std::string CleanPrefix(std::string_view typed) {
   return text::UpperAscii(s);
 }
 
+int FindPrefix(const std::vector<std::string>& prefixes, std::string_view cleaned) {
+  const std::string upper = text::UpperAscii(cleaned);
+  auto same = [&](const std::string& q) { return text::UpperAscii(q) == upper; };
+  auto at = std::find_if(prefixes.begin(), prefixes.end(), same);
+  return at == prefixes.end() ? -1 : static_cast<int>(at - prefixes.begin());
+}
+
 bool AddPrefix(std::vector<std::string>& prefixes, std::string_view typed) {
   std::string p = CleanPrefix(typed);
-  if (p.empty()) return false;
-  auto same = [&](const std::string& q) { return text::UpperAscii(q) == p; };
-  if (std::any_of(prefixes.begin(), prefixes.end(), same)) return false;
+  if (p.empty() || FindPrefix(prefixes, p) >= 0) return false;
   prefixes.push_back(std::move(p));
   return true;
 }

@@ -11,6 +11,10 @@ namespace zurozi {
 // ("vk9 " becomes "VK").
 std::string CleanPrefix(std::string_view typed);
 
+// The position of a cleaned prefix in the list (compared without regard to case), -1 when
+// the list does not hold it.
+int FindPrefix(const std::vector<std::string>& prefixes, std::string_view cleaned);
+
 // Adds a cleaned prefix unless the list already holds it (compared without regard to case)
 // or it is empty. True when it was added.
 bool AddPrefix(std::vector<std::string>& prefixes, std::string_view typed);

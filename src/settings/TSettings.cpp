@@ -55,6 +55,9 @@ constexpr TextKey kBackupKeys[] = {
     {"Backup3", &TSettings::Backup3, ""},
 };
 
+constexpr TextKey kCardImageFolderKey{"CardImageFolder", &TSettings::CardImageFolder, ""};
+constexpr TextKey kScanDeviceKey{"ScanDevice", &TSettings::ScanDevice, ""};
+
 const char kDefaultExceptPreFix[] = "7K2,7L2,7M2,7N2,7K3,7L3,7M3,7N3,7K4,7L4,7M4,7N4";
 
 // The own-station keys of "Environment" (keys in UTF-8, converted when used).
@@ -127,6 +130,8 @@ void TSettings::LoadSettings(const ProfileFile& ini) {
     this->*k.member = text::UpperAscii(ini.ReadString(kEnvironment, k.key, this->*k.member));
   for (const TextKey& k : kBackupKeys)
     this->*k.member = ini.ReadString(kEnvironment, k.key, this->*k.member);
+  for (const TextKey& k : {kCardImageFolderKey, kScanDeviceKey})
+    this->*k.member = ini.ReadString(kEnvironment, k.key, this->*k.member);
 
   for (int i = 0; i < kEventSoundCount; ++i)
     SoundFiles[i] = ini.ReadString(SoundSection(), EventSoundKey(i), "");
@@ -171,6 +176,8 @@ void TSettings::SaveSettings(ProfileFile& ini) const {
   for (const TextKey& k : kBackupKeys) ini.WriteText(kEnvironment, k.key, this->*k.member);
   for (int i = 0; i < kEventSoundCount; ++i) ini.WriteText(SoundSection(), EventSoundKey(i), SoundFiles[i]);
   for (const TextKey& k : kOwnStationKeys) ini.WriteText(kEnvironment, Sj(k.key), this->*k.member);
+  for (const TextKey& k : {kCardImageFolderKey, kScanDeviceKey})
+    ini.WriteText(kEnvironment, k.key, this->*k.member);
 
   for (const ListKey& k : kListKeys)
     if (k.olderSection) ini.EraseSection(k.olderSection);
@@ -198,6 +205,7 @@ void TSettings::Assign(const TSettings& source) {
   AutoSaveInt = source.AutoSaveInt;
   for (const TextKey& k : kModeKeys) this->*k.member = source.*k.member;
   for (const TextKey& k : kBackupKeys) this->*k.member = source.*k.member;
+  CardImageFolder = source.CardImageFolder;
   SoundFiles = source.SoundFiles;
   for (const TextKey& k : kOwnStationKeys) this->*k.member = source.*k.member;
 }

@@ -39,6 +39,12 @@ class TSettings {
   std::string ExceptPreFix;  // prefixes put in call area 1 whatever their digit
   std::string EditCW, EditAM, EditSSB, EditFM, EditRTTY, EditSSTV;  // modes of each class
   std::string Backup1, Backup2, Backup3;  // folders that receive a copy of the log at exit
+  // Where card images are looked for when the path a record stores does not exist (a log
+  // brought from another machine).
+  std::string CardImageFolder;
+  // The scanner chosen with "TWAIN装置の選択" (a SANE device name); kept apart from the
+  // options dialog's values.
+  std::string ScanDevice;
   std::string MyName, MyAddress, MyHomeJCCG, MyHomeGrid;  // the own station
 
   EventSoundFiles SoundFiles;  // one WAV file name per event, empty for none

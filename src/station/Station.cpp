@@ -109,13 +109,15 @@ void Station::SaveAtClose(const std::function<void(ProfileFile&)>& windowKeys) {
 }
 
 // The station's place-name file (and the master when the maintenance changed the list),
-// then the user list's index.
+// then the user list's index. Each write is tried and reported on its own: a station file
+// that cannot be written must not cost the operator the maintenance's changes, which only
+// the master keeps for the next start.
 void Station::SavePlaceLists() {
   if (placeList_) {
-    ReportErrors(services_.prompter, [this] {
-      placeList_->SaveToFile(FilePath(".JCD"));
-      if (placeList_->MasterDirty) placeList_->SaveToFile(placeList_->MasterPath());
-    });
+    ReportErrors(services_.prompter, [this] { placeList_->SaveToFile(FilePath(".JCD")); });
+    if (placeList_->MasterDirty)
+      ReportErrors(services_.prompter,
+                   [this] { placeList_->SaveToFile(placeList_->MasterPath()); });
   }
   if (!userList_) return;
   ReportErrors(services_.prompter, [this] { userList_->SaveIndex(); });

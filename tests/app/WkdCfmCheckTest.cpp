@@ -1,5 +1,6 @@
 // The Wkd/Cfm checks of the running program: by place name (F9) through the place initial,
-// the area and the list of matching places, and by number (Shift+F9) over the whole list.
+// the area and the list of matching places, and by number (Shift+F9) over the whole list;
+// the maintenance of the place-name list, whose changes reach the master file at exit.
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "entry/ui/TJccHedDlg.h"
 #include "places/TJccList.h"
 #include "places/ui/PlaceListBox.h"
+#include "places/ui/TEditJccJcg.h"
 #include "places/ui/TJccJcgLstForm.h"
 #include "support/ui/ShellHarness.h"
 #include "text/Cp932Convert.h"
@@ -24,21 +26,6 @@ using namespace zurozi;
 using namespace zurozi::testing;
 
 namespace {
-
-// Runs fn on the next modal dialog of type T as soon as it is shown.
-template <typename T>
-void OnModal(std::function<void(T&)> fn) {
-  auto* poll = new QTimer;
-  poll->setInterval(10);
-  QObject::connect(poll, &QTimer::timeout, [poll, fn] {
-    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-      poll->stop();
-      poll->deleteLater();
-      fn(*dialog);
-    }
-  });
-  poll->start();
-}
 
 void Run(ui::TZurozIin& w, const char* item) { w.Menu().Item(QString::fromLatin1(item))->trigger(); }
 
@@ -50,6 +37,7 @@ class WkdCfmCheckTest : public QObject {
  private slots:
   void ByNameListsThePlacesOfTheAreaWithTheirMarks();
   void ByNumberShowsTheWholeListAtTheNumber();
+  void MaintenanceAddsAPlaceThatReachesTheMasterFile();
 };
 
 void WkdCfmCheckTest::ByNameListsThePlacesOfTheAreaWithTheirMarks() {
@@ -118,6 +106,54 @@ void WkdCfmCheckTest::ByNumberShowsTheWholeListAtTheNumber() {
     if (!c.number) QCOMPARE(texts.back(), std::string("該当するデータはありません。"));
   }
   QVERIFY(!w->Wait().isVisible());
+}
+
+void WkdCfmCheckTest::MaintenanceAddsAPlaceThatReachesTheMasterFile() {
+  ShellHarness h;
+  {
+    auto w = h.OpenStation("JA1ZZZ", 0);
+    QVERIFY(w);
+    TJccList& list = *w->PlaceList();
+    const std::size_t before = list.Count();
+    QVERIFY(!list.FindByNumber("01001A"));
+    h.prompter.inputs = {std::string("")};
+    OnModal<ui::TJccJcgLstForm>([&](ui::TJccJcgLstForm& form) {
+      QVERIFY(form.MaintenanceMode());
+      QCOMPARE(form.SelectedEntry()->Number, std::string("01"));  // empty means "01"
+      OnModal<ui::TEditJccJcg>([&](ui::TEditJccJcg& editor) {
+        editor.Edit_JccDxc->setText(QStringLiteral("01001a"));
+        editor.Edit_Hed->setText(QStringLiteral("とうべつちょう"));
+        editor.Edit_QTH->setText(QStringLiteral("北海道石狩郡当別町"));
+        QTest::keyClick(editor.Edit_QTH, Qt::Key_Return, Qt::ShiftModifier);
+      });
+      QTest::keyClick(form.ListBox1, Qt::Key_Insert);
+      QTest::keyClick(form.ListBox1, Qt::Key_Return, Qt::ShiftModifier);
+    });
+    Run(*w, "EditJccJcg");
+    QCOMPARE(list.Count(), before + 1);
+    QCOMPARE(list.Item(0).Number, std::string("01001A"));  // before the entry selected
+    QVERIFY(list.MasterDirty);
+    QVERIFY(w->close());
+  }
+  // The master file holds the new place; the next start has it, without marks.
+  FakeProgress progress;
+  FakePrompter prompter;
+  FakeWaitBox wait;
+  TJccList master("", "/nonexistent/ZurozI.JCD", {progress, prompter, wait});
+  master.LoadFromFile(h.Path("prog/ZurozI.JCD"));
+  const TJccItem* written = master.FindByNumber("01001A");
+  QVERIFY(written);
+  QCOMPARE(text::Cp932ToUtf8(written->PlaceName), std::string("北海道石狩郡当別町"));
+  QCOMPARE(text::Cp932ToUtf8(written->Reading), std::string("とうべつちょう"));
+
+  auto again = h.MakeWindow("JA1ZZZ");
+  QVERIFY(h.Start(*again) && again->Running());
+  TJccItem* added = again->PlaceList()->FindByNumber("01001A");
+  QVERIFY(added);
+  QCOMPARE(added->WkdMask, (std::array<std::uint16_t, kModeClassCount>{}));
+  QCOMPARE(added->CfmMask, (std::array<std::uint16_t, kModeClassCount>{}));
+  QCOMPARE(added->LearnRank, kUnpickedRank);
+  QVERIFY(!again->PlaceList()->MasterDirty);
 }
 
 QTEST_MAIN(WkdCfmCheckTest)

@@ -3,6 +3,8 @@
 // operator is told.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "ExchangeFixtures.h"
 #include "logstore/AdifImport.h"
 #include "support/Fakes.h"
@@ -118,6 +120,36 @@ TEST_F(AdifImportTest, ADamagedAdxFileStopsKeepingWhatCameBefore) {
             std::string::npos) << shown;
   EXPECT_NE(shown.find("それまでに追加した交信は 2 件です。"), std::string::npos);
   EXPECT_EQ(progress.CaptionsUtf8()[0], "ADXファイル → KOTANデータ");
+  EXPECT_FALSE(progress.visible);
+}
+
+// A file longer than the batches the reading threads hand over: records keep their order
+// and their numbers across batches, and a damage far into the file stops the import after
+// exactly the records before it.
+TEST_F(AdifImportTest, ALongFileKeepsOrderAndNumbersAcrossBatches) {
+  path = dir / "long.adx";
+  std::string xml = "<?xml version=\"1.0\"?>\n<ADX><RECORDS>\n";
+  for (int n = 1; n <= 700; ++n) {
+    const std::string call = (n == 256 || n == 257) ? "" : "JA1" + std::to_string(1000 + n);
+    char time[8];
+    std::snprintf(time, sizeof time, "%02d%02d", n / 60, n % 60);
+    xml += n == 601 ? std::string("<RECORD><CALL>JA1BAD</QSO_DATE></RECORD>\n")
+                    : "<RECORD><CALL>" + call + "</CALL><QSO_DATE>20240312</QSO_DATE><TIME_ON>" +
+                          time + "</TIME_ON></RECORD>\n";
+  }
+  const AdifImportReport r = Import(xml, AdifFormat::Adx);
+  EXPECT_FALSE(r.complete);
+  EXPECT_EQ(r.stopRecord, 601u);
+  EXPECT_EQ(r.added, 598u);
+  EXPECT_EQ(r.skipped, 2u);
+  ASSERT_EQ(r.firstSkipped.size(), 2u);
+  EXPECT_EQ(r.firstSkipped[0].record, 256u);
+  EXPECT_EQ(r.firstSkipped[1].record, 257u);
+  ASSERT_EQ(log.Count(), 598u);
+  EXPECT_EQ(log.Get(0)->Call, "JA11001");
+  EXPECT_EQ(log.Get(254)->Call, "JA11255");
+  EXPECT_EQ(log.Get(255)->Call, "JA11258");
+  EXPECT_EQ(log.Get(597)->Call, "JA11600");
   EXPECT_FALSE(progress.visible);
 }
 

@@ -110,6 +110,8 @@ TEST(PrefixText, CleanedAsTheEntryEditorCleansThem) {
   EXPECT_FALSE(AddPrefix(prefixes, "12"));
   EXPECT_TRUE(AddPrefix(prefixes, "vk9x1"));
   EXPECT_EQ(prefixes, (std::vector<std::string>{"VK", "VK9X"}));
+  EXPECT_EQ(FindPrefix(prefixes, "vk9x"), 1);
+  EXPECT_EQ(FindPrefix(prefixes, "VK9"), -1);
 }
 
 }  // namespace

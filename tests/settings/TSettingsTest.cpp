@@ -40,6 +40,7 @@ TEST(TSettings, MissingFileGivesEveryDefaultInTheOrderOfTheSave) {
             "ExceptPreFix=7K2,7L2,7M2,7N2,7K3,7L3,7M3,7N3,7K4,7L4,7M4,7N4\nAutoSave=300\n"
             "CW=CW,A1\nAM=AM,A3,A3H\nSSB=SSB,A3J\nFM=FM,F3\nRTTY=RTTY\nSSTV=SSTV\n"
             "Backup1=\nBackup2=\nBackup3=\n当方名前=\n当方住所=\n当方JCCJCG=\n当方ｸﾞﾘｯﾄﾞ･ﾛｹｰﾀ=\n"
+            "CardImageFolder=\nScanDevice=\n"
             "[サウンド]\nZuroziStart=\nZuroziEnd=\nFirstQSO=\nUserHit=\nSupportHit=\n"
             "NotWkdCfm=\nNotCfm=\nSortEnd=\nInportEnd=\nExportEnd=\nReserchEnd=\n"
             "[一覧表項目]\nCalledBy=\"ＣＱ,呼出,相手ＣＱ,相手呼出\"\n"

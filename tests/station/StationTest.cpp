@@ -105,5 +105,27 @@ TEST_F(StationFixture, TheEndOfARunWritesListsBackupsAndSettings) {
   EXPECT_TRUE(prompter.shown.empty());
 }
 
+TEST_F(StationFixture, AMaintainedListReachesTheMasterEvenWhenTheStationFileCannotBeWritten) {
+  TempDir program;  // a master of its own: the build's is not to be written
+  WriteFile(program / "ZurozI.JCD",
+            ReadFile(std::string(std::getenv("ZUROZI_BUILD_DIR")) + "/ZurozI.JCD"));
+  Station own{{progress, prompter, wait, status, sounds}, dir.path(), program.path()};
+  WriteLog("JA1ZZZ.RVK", 1);
+  own.SetOwnCall("JA1ZZZ");
+  ASSERT_TRUE(own.Open());
+  auto town = std::make_shared<TJccItem>();
+  town->SetNumber("01001A");
+  own.PlaceList().Append(town);
+  own.PlaceList().MasterDirty = true;
+  ASSERT_EQ(::mkdir((dir / "JA1ZZZ.JCD").c_str(), 0700), 0);  // the station file cannot be replaced
+  own.SaveAtClose([](ProfileFile&) {});
+
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  EXPECT_EQ(prompter.shown[0].type, MsgType::Error);
+  TJccList master("", "/nonexistent/ZurozI.JCD", {progress, prompter, wait});
+  master.LoadFromFile(program / "ZurozI.JCD");
+  EXPECT_NE(master.FindByNumber("01001A"), nullptr);
+}
+
 }  // namespace
 }  // namespace zurozi::testing

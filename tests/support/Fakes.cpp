@@ -28,8 +28,9 @@ Answer FakePrompter::message(MsgType type, MsgButtons buttons, const std::string
 }
 
 std::optional<std::string> FakePrompter::input(const std::string& caption, const std::string& prompt,
-                                               const std::string&) {
+                                               const std::string& text) {
   shown.push_back({MsgType::Information, MsgButtons::OkCancel, caption + "|" + prompt});
+  inputTexts.push_back(text);
   if (inputs.empty()) return std::nullopt;
   auto v = inputs.front();
   inputs.pop_front();

@@ -24,6 +24,7 @@ class FakePrompter : public Prompter {
   std::deque<Answer> answers;
   std::deque<std::optional<std::string>> inputs;
   std::vector<Shown> shown;
+  std::vector<std::string> inputTexts;  // the text each input box was opened with (CP932)
 
   Answer message(MsgType type, MsgButtons buttons, const std::string& text) override;
   std::optional<std::string> input(const std::string& caption, const std::string& prompt,

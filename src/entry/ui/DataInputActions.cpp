@@ -91,7 +91,7 @@ void TDataInputDlg::Refresh() {
 
 void TDataInputDlg::RefreshSheet() {
   Refresh();
-  cards_->ShowCards(&form_->Fields().Cards);
+  cards_->EditCards(&form_->Cards());
 }
 
 void TDataInputDlg::ShowError(const std::optional<std::string>& error) {
@@ -186,11 +186,15 @@ void TDataInputDlg::OnPageChanged(int page) {
     case DataPageIndex:
       if (dataFocus_) dataFocus_->setFocus(Qt::OtherFocusReason);
       break;
-    case PastPageIndex: past_->Grid().setFocus(Qt::OtherFocusReason); break;
+    case PastPageIndex:
+      past_->Grid().setFocus(Qt::OtherFocusReason);
+      past_->Cards().ShowCard();
+      break;
     case MemoPageIndex:
       memo_->SetHeader(form_->MemoHeader());
       memo_->Memo()->setFocus(Qt::OtherFocusReason);
       break;
+    case CardPageIndex: cards_->ShowCard(); break;
     default: break;
   }
 }
@@ -273,6 +277,7 @@ void TDataInputDlg::ApplyIme() {
   const TSettings& settings = services_.context.settings;
   data_->ApplyIme(settings);
   SetImeOpen(memo_->Memo(), settings.ImeMemo);
+  SetImeOpen(cards_->Note(), settings.ImeMemo);
 }
 
 }  // namespace zurozi::ui

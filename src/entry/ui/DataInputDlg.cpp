@@ -18,12 +18,15 @@
 #include "entry/EntryForm.h"
 #include "entry/InputOrder.h"
 #include "entry/ui/CardImageArea.h"
+#include "entry/ui/CardScanner.h"
+#include "entry/ui/QtCardSources.h"
 #include "entry/ui/DataPage.h"
 #include "entry/ui/EntryKeys.h"
 #include "entry/ui/MemoPage.h"
 #include "entry/ui/PastQsoPage.h"
 #include "platform/QtText.h"
 #include "settings/ProfileFile.h"
+#include "settings/TSettings.h"
 #include "settings/WindowPlacement.h"
 #include "text/Cp932Convert.h"
 
@@ -67,10 +70,18 @@ TDataInputDlg::TDataInputDlg(const EntryServices& services, FormMode mode, QStri
   setMinimumSize(kMinWidth, kMinHeight);
 
   pages_ = new QTabWidget(this);
+  scanner_ = std::make_unique<CardScanner>(this, services.context.prompter,
+                                           services.context.settings, IniPath());
+  cardSources_ = std::make_unique<QtCardSources>(this, [this] { return scanner_->Acquire(); });
+  const TSettings& settings = services.context.settings;
+  const CardAreaServices cardServices{
+      services.context.prompter, [&settings] { return text::Cp932ToUtf8(settings.CardImageFolder); },
+      cardSources_.get(), [this] { scanner_->ChooseDevice(); }};
   data_ = new DataPage;
-  past_ = new PastQsoPage(services.context.log, services.columns, services.context.status);
+  past_ = new PastQsoPage(services.context.log, services.columns, services.context.status,
+                          cardServices);
   memo_ = new MemoPage;
-  cards_ = new CardImageArea;
+  cards_ = new CardImageArea(CardImageArea::Use::Edit, cardServices);
   pages_->addTab(data_, U("データ [Ctrl]+1"));
   pages_->addTab(past_, U("過去の交信記録 [Ctrl]+2"));
   pages_->addTab(memo_, U("メモ [Ctrl]+3"));
@@ -232,6 +243,7 @@ bool TDataInputDlg::event(QEvent* event) {
     case 1025: past_->Repaint(); return true;
     case 1026:
       form_->RecordsRebuilt();
+      past_->Forget();
       Refresh();
       past_->Repaint();  // the same rows may show other records now
       return true;

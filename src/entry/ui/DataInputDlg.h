@@ -34,7 +34,9 @@ class TLogItem;
 namespace zurozi::ui {
 
 class CardImageArea;
+class CardScanner;
 class DataPage;
+class QtCardSources;
 class EntryKeys;
 class MemoPage;
 class PastQsoPage;
@@ -77,6 +79,7 @@ class TDataInputDlg : public TMyForm {
   PastQsoPage& Past() const { return *past_; }
   MemoPage& MemoSheet() const { return *memo_; }
   CardImageArea& Cards() const { return *cards_; }
+  CardScanner& Scanner() const { return *scanner_; }
   QTabWidget* Pages() const { return pages_; }
   QTabBar* TabSet1() const { return tabs_; }
   QMenu* PopupMenu1() const { return popup_; }
@@ -142,6 +145,8 @@ class TDataInputDlg : public TMyForm {
 
   EntryServices services_;
   FormMode mode_;
+  std::unique_ptr<CardScanner> scanner_;
+  std::unique_ptr<QtCardSources> cardSources_;
   std::unique_ptr<EntryForm> form_;
   DataPage* data_;
   PastQsoPage* past_;

@@ -57,7 +57,8 @@ QGroupBox* Titled(const char* titleUtf8, QWidget* content, QWidget* parent) {
 
 }  // namespace
 
-PastQsoPage::PastQsoPage(const TLog& log, ColumnOrder& order, StatusPanel& status, QWidget* parent)
+PastQsoPage::PastQsoPage(const TLog& log, ColumnOrder& order, StatusPanel& status,
+                         const CardAreaServices& cardServices, QWidget* parent)
     : QWidget(parent), log_(log), order_(order), status_(status),
       model_(std::make_unique<PastQsoModel>(log, order)) {
   panes_ = new QSplitter(Qt::Vertical, this);
@@ -71,7 +72,7 @@ PastQsoPage::PastQsoPage(const TLog& log, ColumnOrder& order, StatusPanel& statu
   memo_->setObjectName(QStringLiteral("PastMemo"));
   panes_->addWidget(grid_);
   panes_->addWidget(Titled("メモ", memo_, panes_));
-  cards_ = new CardImageArea;
+  cards_ = new CardImageArea(CardImageArea::Use::View, cardServices);
   panes_->addWidget(Titled("画像メモ", cards_, panes_));
   for (int i = 0; i < 3; ++i) panes_->setStretchFactor(i, i == 2 ? 1 : 0);
   auto* layout = new QVBoxLayout(this);
@@ -99,6 +100,14 @@ void PastQsoPage::ShowPast(const std::vector<std::size_t>& positions) {
   shown_ = -1;
   SetUpLogGrid(*grid_, *model_, order_);
   ShowMemoOfRow(grid_->Row());
+}
+
+void PastQsoPage::Forget() {
+  positions_.clear();
+  model_->SetPositions({});
+  shown_ = -1;
+  memo_->clear();
+  cards_->ShowCards(nullptr);
 }
 
 void PastQsoPage::Repaint() {

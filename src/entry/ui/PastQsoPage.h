@@ -1,6 +1,6 @@
 // The page of past QSOs: the earlier QSOs with the call sign typed, in a log grid of the 33
 // columns in the shared column order, the memo of the QSO selected in it under "メモ", and
-// its card images under "画像メモ" (a place kept for them; the images come later).
+// its card images under "画像メモ", shown only.
 #pragma once
 
 #include <QWidget>
@@ -20,6 +20,7 @@ class TLog;
 namespace zurozi::ui {
 
 class CardImageArea;
+struct CardAreaServices;
 class DrawGrid;
 class PastQsoModel;
 
@@ -27,11 +28,13 @@ class PastQsoPage : public QWidget {
   Q_OBJECT
 
  public:
-  PastQsoPage(const TLog& log, ColumnOrder& order, StatusPanel& status, QWidget* parent = nullptr);
+  PastQsoPage(const TLog& log, ColumnOrder& order, StatusPanel& status,
+              const CardAreaServices& cardServices, QWidget* parent = nullptr);
   ~PastQsoPage() override;
 
   DrawGrid& Grid() const { return *grid_; }
   QPlainTextEdit* Memo() const { return memo_; }
+  CardImageArea& Cards() const { return *cards_; }
 
   // The past QSOs by log position, in log order. The grid gets one row per QSO (at least one
   // empty row) with the latest selected and its memo shown; the same list again changes
@@ -39,6 +42,9 @@ class PastQsoPage : public QWidget {
   void ShowPast(const std::vector<std::size_t>& positions);
   // The records may have changed in place, or the shared column order: lay out and repaint.
   void Repaint();
+  // Records were added, removed or reordered: what the page shows is let go (the records
+  // it showed may be gone); the next ShowPast shows its list afresh.
+  void Forget();
   // The heights of the grid and the memo ("Splitter1", "Splitter4") and of the image area
   // ("Splitter6"), and the width of the card list ("Splitter5").
   struct Sizes {

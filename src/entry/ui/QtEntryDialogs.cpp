@@ -14,7 +14,7 @@ namespace zurozi::ui {
 
 QtEntryDialogs::QtEntryDialogs(Prompter& prompter, WaitBox& wait, QWidget* parent)
     : QObject(parent), wait_(wait), area_(new TAreaInputDlg(parent)),
-      places_(new TJccJcgLstForm(parent)), editor_(new TListViewDlg(prompter, parent)),
+      places_(new TJccJcgLstForm(prompter, parent)), editor_(new TListViewDlg(prompter, parent)),
       initial_(new TJccHedDlg(parent)), history_(new TCallDateInput(parent)) {
   connect(places_, &TJccJcgLstForm::HelpRequested, this, &QtEntryDialogs::HelpRequested);
   connect(editor_, &TListViewDlg::HelpRequested, this, &QtEntryDialogs::HelpRequested);
@@ -39,21 +39,29 @@ std::optional<std::size_t> QtEntryDialogs::ChoosePlace(const std::vector<TJccIte
 }
 
 std::optional<std::size_t> QtEntryDialogs::ShowPlaces(std::vector<TJccPair> pairs,
-                                                      std::size_t selected, bool underWaitBox) {
+                                                      std::size_t selected, bool underWaitBox,
+                                                      TJccList* maintained) {
   {
     std::optional<WaitMessage> waiting;
     if (underWaitBox) waiting.emplace(wait_, SJ("しばらくお待ちください。"));
     places_->SetItems(std::move(pairs));
   }
   places_->Select(static_cast<int>(selected));
+  places_->SetMaintenance(maintained);
+  const bool accepted = places_->exec() == QDialog::Accepted;
   std::optional<std::size_t> chosen;
-  if (places_->exec() == QDialog::Accepted && places_->Selected() >= 0)
-    chosen = static_cast<std::size_t>(places_->Selected());
+  if (accepted && places_->Selected() >= 0) chosen = static_cast<std::size_t>(places_->Selected());
+  if (accepted && maintained) {
+    std::optional<WaitMessage> waiting;
+    if (underWaitBox) waiting.emplace(wait_, SJ("しばらくお待ちください。"));
+    maintained->ReplacePairs(places_->Pairs());
+  }
   {
     std::optional<WaitMessage> waiting;
     if (underWaitBox) waiting.emplace(wait_, SJ("しばらくお待ちください。"));
     places_->Clear();
   }
+  places_->SetMaintenance(nullptr);
   return chosen;
 }
 

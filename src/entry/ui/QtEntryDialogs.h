@@ -32,8 +32,8 @@ class QtEntryDialogs : public QObject, public EntryDialogs {
   // A list of at least this many entries is filled and emptied under the wait box.
   static constexpr std::size_t kLongList = 1000;
 
-  // The list editor asks through the prompter; long lists fill under the wait box. The
-  // dialogs are children of parent.
+  // The list editor and the list form's maintenance ask through the prompter; long lists
+  // fill under the wait box. The dialogs are children of parent.
   QtEntryDialogs(Prompter& prompter, WaitBox& wait, QWidget* parent);
   ~QtEntryDialogs() override;
 
@@ -43,9 +43,11 @@ class QtEntryDialogs : public QObject, public EntryDialogs {
   bool EditList(PickListEdit& edit) override;
 
   // The list form over these pairs with one selected, filled and emptied under the wait box
-  // when asked; the position chosen on OK, nothing on Cancel.
+  // when asked; the position chosen on OK, nothing on Cancel. With a list to maintain (the
+  // list the pairs came from) the form is in maintenance mode, and on OK the list takes the
+  // form's pairs, under the wait box when asked.
   std::optional<std::size_t> ShowPlaces(std::vector<TJccPair> pairs, std::size_t selected,
-                                        bool underWaitBox);
+                                        bool underWaitBox, TJccList* maintained = nullptr);
 
   TAreaInputDlg& AreaInput() const { return *area_; }
   TJccJcgLstForm& PlaceList() const { return *places_; }

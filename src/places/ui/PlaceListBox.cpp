@@ -5,6 +5,7 @@
 #include <QStyledItemDelegate>
 
 #include "places/PlaceListLine.h"
+#include "places/PlaceSortKey.h"
 #include "platform/QtText.h"
 
 namespace zurozi::ui {
@@ -57,6 +58,34 @@ void PlaceListModel::SetPairs(std::vector<TJccPair> pairs) {
 TJccItem* PlaceListModel::Entry(int row) const {
   if (row < 0 || row >= static_cast<int>(pairs_.size())) return nullptr;
   return pairs_[static_cast<std::size_t>(row)].Item.get();
+}
+
+void PlaceListModel::Insert(int row, TJccPair pair) {
+  beginInsertRows({}, row, row);
+  pairs_.insert(pairs_.begin() + row, std::move(pair));
+  endInsertRows();
+}
+
+void PlaceListModel::Remove(int row) {
+  beginRemoveRows({}, row, row);
+  pairs_.erase(pairs_.begin() + row);
+  endRemoveRows();
+}
+
+void PlaceListModel::Move(int from, int to) {
+  if (from == to) return;
+  // Qt counts the destination before the move: one further down when moving down.
+  beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+  TJccPair pair = std::move(pairs_[static_cast<std::size_t>(from)]);
+  pairs_.erase(pairs_.begin() + from);
+  pairs_.insert(pairs_.begin() + to, std::move(pair));
+  endMoveRows();
+}
+
+void PlaceListModel::EntryChanged(int row) {
+  TJccPair& pair = pairs_[static_cast<std::size_t>(row)];
+  pair.SortKey = PlaceSortKey(pair.Item->Number);
+  emit dataChanged(index(row), index(row));
 }
 
 int PlaceListModel::rowCount(const QModelIndex& parent) const {

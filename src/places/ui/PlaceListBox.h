@@ -21,6 +21,14 @@ class PlaceListModel : public QAbstractListModel {
   const std::vector<TJccPair>& Pairs() const { return pairs_; }
   TJccItem* Entry(int row) const;
 
+  // The maintenance's changes, row by row (rows in range; the caller checks them).
+  void Insert(int row, TJccPair pair);
+  void Remove(int row);
+  // The entry at `from` ends at `to`, the rows between close up.
+  void Move(int from, int to);
+  // The entry of this row was edited: its sort key follows its number, its line is redrawn.
+  void EntryChanged(int row);
+
   int rowCount(const QModelIndex& parent = {}) const override;
   // The display text is the drawn line.
   QVariant data(const QModelIndex& index, int role) const override;

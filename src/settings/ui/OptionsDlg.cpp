@@ -227,15 +227,28 @@ QWidget* TOptionsDlg::MakeBackupPage() {
     QLineEdit* edit = TextControl(page, f.name, f.member);
     auto* browse = new QPushButton(QStringLiteral("参照.."), page);
     browse->setObjectName(QStringLiteral("BrowseBackup%1").arg(number));
-    connect(browse, &QPushButton::clicked, this, [this, number] { ChooseBackupFolder(number); });
+    connect(browse, &QPushButton::clicked, this, [this, number] {
+      ChooseFolder(QStringLiteral("Backup%1").arg(number), QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ先"), backupFolder_);
+    });
     const int row = (number - 1) * 2;
     grid->addWidget(FieldLabel(page, QString::fromUtf8(f.caption), edit), row, 0, 1, 2);
     grid->addWidget(edit, row + 1, 0);
     grid->addWidget(browse, row + 1, 1);
     ++number;
   }
+  // Where the entry form looks for a card image whose stored path does not exist (a log
+  // brought from another machine keeps its old paths).
+  QLineEdit* cards = TextControl(page, "CardImageFolder", &TSettings::CardImageFolder);
+  auto* browse = new QPushButton(QStringLiteral("参照.."), page);
+  browse->setObjectName(QStringLiteral("BrowseCardImageFolder"));
+  connect(browse, &QPushButton::clicked, this, [this] {
+    ChooseFolder(QStringLiteral("CardImageFolder"), QStringLiteral("ｶｰﾄﾞ画像のﾌｫﾙﾀﾞｰ"), cardFolder_);
+  });
+  grid->addWidget(FieldLabel(page, QStringLiteral("ｶｰﾄﾞ画像のﾌｫﾙﾀﾞｰ"), cards), 6, 0, 1, 2);
+  grid->addWidget(cards, 7, 0);
+  grid->addWidget(browse, 7, 1);
   grid->setColumnMinimumWidth(0, 300);
-  grid->setRowStretch(6, 1);
+  grid->setRowStretch(8, 1);
   return page;
 }
 
@@ -323,18 +336,20 @@ void TOptionsDlg::ShowSelectedSound() {
 
 void TOptionsDlg::SetStationFolder(const QString& folder) {
   backupFolder_.SetStationFolder(folder);
+  cardFolder_.SetStationFolder(folder);
   soundFolder_.SetStationFolder(folder);
 }
 
 // Each chooser opens at the folder or file its field names, or else where it chose last
 // (the station's folder at first), never where another file dialog was last.
-void TOptionsDlg::ChooseBackupFolder(int number) {
-  auto* field = findChild<QLineEdit*>(QStringLiteral("Backup%1").arg(number));
+void TOptionsDlg::ChooseFolder(const QString& fieldName, const QString& caption,
+                               DialogFolder& folder) {
+  auto* field = findChild<QLineEdit*>(fieldName);
   const QString named = field->text().trimmed();
-  const QString start = !named.isEmpty() && QFileInfo(named).isDir() ? named : backupFolder_.Start();
-  const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ先"), start);
+  const QString start = !named.isEmpty() && QFileInfo(named).isDir() ? named : folder.Start();
+  const QString chosen = QFileDialog::getExistingDirectory(this, caption, start);
   if (chosen.isEmpty()) return;
-  backupFolder_.UseFolder(chosen);
+  folder.UseFolder(chosen);
   field->setText(Trimmed(chosen));
 }
 

@@ -64,7 +64,8 @@ class TOptionsDlg : public QDialog {
                          bool TSettings::*member);
   QLineEdit* TextControl(QWidget* parent, const char* name, std::string TSettings::*member);
   void ShowSelectedSound();
-  void ChooseBackupFolder(int number);
+  // A folder for the field of that name (a backup folder, the card-image folder).
+  void ChooseFolder(const QString& fieldName, const QString& caption, DialogFolder& folder);
   void ChooseSoundFile();
   void OpenCalculator();
 
@@ -73,6 +74,7 @@ class TOptionsDlg : public QDialog {
   TCalcGridDlg& calculator_;
   std::function<void(int)> help_;
   DialogFolder backupFolder_;
+  DialogFolder cardFolder_;
   DialogFolder soundFolder_;
   QTabWidget* pages_ = nullptr;
   QSpinBox* autoSave_ = nullptr;

@@ -15,19 +15,11 @@
 #include "text/Cp932Bytes.h"
 #include "text/Cp932Convert.h"
 #include "widgets/CenterOnScreen.h"
+#include "widgets/DialogButton.h"
 #include "widgets/DialogKeyFilter.h"
 #include "widgets/ItemDragMove.h"
 
 namespace zurozi::ui {
-
-namespace {
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAutoDefault(false);
-  return button;
-}
-}  // namespace
 
 TListViewDlg::TListViewDlg(Prompter& prompter, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -41,16 +33,16 @@ TListViewDlg::TListViewDlg(Prompter& prompter, QWidget* parent)
                                ListBox1->verticalScrollBar()->sizeHint().width() + 8,
                            ListBox1->fontMetrics().height() * 14);
 
-  AddBtn = Button(this, "AddBtn", QStringLiteral("追加(&A)"));
-  EditBtn = Button(this, "EditBtn", QStringLiteral("編集(&E)"));
-  DeleteBtn = Button(this, "DeleteBtn", QStringLiteral("削除(&D)"));
-  UpBtn = Button(this, "UpBtn", QStringLiteral("↑(&P)"));
-  DownBtn = Button(this, "DownBtn", QStringLiteral("↓(&N)"));
-  CopyBtn = Button(this, "CopyBtn", QStringLiteral("複写(&C)"));
-  OKBtn = Button(this, "OKBtn", QStringLiteral("OK"));
+  AddBtn = MakeDialogButton(this, "AddBtn", QStringLiteral("追加(&A)"));
+  EditBtn = MakeDialogButton(this, "EditBtn", QStringLiteral("編集(&E)"));
+  DeleteBtn = MakeDialogButton(this, "DeleteBtn", QStringLiteral("削除(&D)"));
+  UpBtn = MakeDialogButton(this, "UpBtn", QStringLiteral("↑(&P)"));
+  DownBtn = MakeDialogButton(this, "DownBtn", QStringLiteral("↓(&N)"));
+  CopyBtn = MakeDialogButton(this, "CopyBtn", QStringLiteral("複写(&C)"));
+  OKBtn = MakeDialogButton(this, "OKBtn", QStringLiteral("OK"));
   OKBtn->setDefault(true);
-  CancelBtn = Button(this, "CancelBtn", QStringLiteral("ｷｬﾝｾﾙ"));
-  HelpBtn = Button(this, "HelpBtn", QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+  CancelBtn = MakeDialogButton(this, "CancelBtn", QStringLiteral("ｷｬﾝｾﾙ"));
+  HelpBtn = MakeDialogButton(this, "HelpBtn", QStringLiteral("ﾍﾙﾌﾟ(&H)"));
 
   auto* buttons = new QVBoxLayout;
   for (QPushButton* b : {AddBtn, EditBtn, DeleteBtn, UpBtn, DownBtn, CopyBtn})

@@ -8,9 +8,10 @@
 
 #include "printing/DisplayList.h"
 #include "printing/ui/paint/DisplayListPainter.h"
-#include "printing/ui/paint/JpegDecoder.h"
+#include "platform/picture/JpegCodec.h"
 #include "printing/ui/paint/QtPrintStyle.h"
 #include "printing/ui/paint/QtTextMeasurer.h"
+#include "support/PictureFixtures.h"
 #include "text/Cp932Convert.h"
 
 using namespace zurozi::printing;
@@ -63,16 +64,36 @@ class QtPaintTest : public QObject {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!red.save(&buffer, "JPEG")) QSKIP("Qt has no JPEG writer to make the fixture");
-    const QImage decoded = DecodeJpeg(std::string_view(bytes.constData(), bytes.size()));
+    const QImage decoded = zurozi::picture::DecodeJpeg(std::string_view(bytes.constData(), bytes.size()));
     QCOMPARE(decoded.size(), QSize(32, 16));
     QVERIFY(qAbs(QColor(decoded.pixel(5, 5)).red() - 255) < 8);
     QVERIFY(QColor(decoded.pixel(5, 5)).green() < 8);
     // Truncated bytes give what libjpeg recovers (the rest filled in), garbage a null image.
-    const QImage truncated = DecodeJpeg(std::string_view(bytes.constData(), bytes.size() / 3));
+    const QImage truncated = zurozi::picture::DecodeJpeg(std::string_view(bytes.constData(), bytes.size() / 3));
     QVERIFY(truncated.isNull() || truncated.size() == QSize(32, 16));
-    QVERIFY(DecodeJpeg("\xFF\xD8garbage").isNull());
+    QVERIFY(zurozi::picture::DecodeJpeg("\xFF\xD8garbage").isNull());
     const TPrnPicture metafile{"TMetafile", "EMF"};
-    QVERIFY(DecodePicture(metafile).isNull());
+    QVERIFY(DecodePicture(metafile).IsNull());
+  }
+
+  // A metafile on a layout (stored as "TMetafile": a 32-bit length and the file's bytes) is
+  // drawn where the holder stands, as an EMF or a WMF.
+  void metafilesDrawnWhereTheirHoldersStand() {
+    QImage page(400, 300, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    DisplayList doc;
+    doc.BeginDoc();
+    doc.StretchDraw({0, 0, 200, 100}, std::make_shared<TPrnPicture>(TPrnPicture::FromFileBytes(
+                                          "TMetafile", zurozi::testing::MakeEmf(100, 50, 0xFF0000))));
+    doc.StretchDraw({200, 150, 400, 300}, std::make_shared<TPrnPicture>(TPrnPicture::FromFileBytes(
+                                              "TMetafile", zurozi::testing::MakeWmf(100, 50, 96, 0x00FF00))));
+    QPainter painter(&page);
+    DisplayListPainter().PaintPage(painter, doc.Pages()[0], kCanvasPerInch);
+    painter.end();
+    QCOMPARE(QColor(page.pixel(100, 50)), QColor(0, 0, 255));     // EMF's blue rectangle
+    QCOMPARE(QColor(page.pixel(5, 5)), QColor(Qt::white));        // inside the frame's margin
+    QCOMPARE(QColor(page.pixel(300, 225)), QColor(0, 255, 0));    // WMF's green one
+    QCOMPARE(QColor(page.pixel(100, 200)), QColor(Qt::white));    // nothing outside the holders
   }
 
   void paintsWhereTheOperationsSay() {

@@ -43,6 +43,7 @@ void ChangeEverything(QWidget* dlg) {
   Control<QLineEdit>(dlg, "ExceptPreFix")->setText(QStringLiteral("7K1"));
   Control<QLineEdit>(dlg, "EditCW")->setText(QStringLiteral("CW,A1A"));
   Control<QLineEdit>(dlg, "Backup2")->setText(QStringLiteral("/mnt/usb"));
+  Control<QLineEdit>(dlg, "CardImageFolder")->setText(QStringLiteral("/qsl"));
   Control<QLineEdit>(dlg, "MyName")->setText(QStringLiteral("太郎"));
   Control<QListWidget>(dlg, "SoundList")->setCurrentRow(2);
   Control<QLineEdit>(dlg, "SoundEdit")->setText(QStringLiteral("/snd/first.wav"));
@@ -51,6 +52,7 @@ void ChangeEverything(QWidget* dlg) {
 bool SameOptions(const TSettings& a, const TSettings& b) {
   return a.RealTime == b.RealTime && a.ImeMemo == b.ImeMemo && a.AutoSaveInt == b.AutoSaveInt &&
          a.ExceptPreFix == b.ExceptPreFix && a.EditCW == b.EditCW && a.Backup2 == b.Backup2 &&
+         a.CardImageFolder == b.CardImageFolder &&
          a.MyName == b.MyName && a.SoundFiles == b.SoundFiles;
 }
 
@@ -121,6 +123,7 @@ void OptionsDlgTest::OkKeepsTheChangesAndTellsTheChildren() {
   QCOMPARE(w->AutoSaveInterval(), 60);
   QCOMPARE(s.EditCW, std::string("CW,A1A"));
   QCOMPARE(s.MyName, SJ("太郎"));
+  QCOMPARE(s.CardImageFolder, std::string("/qsl"));
   QCOMPARE(s.SoundFiles[2], std::string("/snd/first.wav"));
   QCOMPARE(child->notices, 1);
   w->SetOwnCall("");
@@ -240,6 +243,12 @@ void OptionsDlgTest::ChoosersOpenInTheStationOrTheirOwnFolder() {
   chooseNext({});
   Control<QPushButton>(&s.dlg, "BrowseSound")->click();
   QCOMPARE(opened, station);
+  // The card-image folder has a chooser of its own too.
+  chooseNext(QString::fromStdString(dir / "elsewhere"));
+  Control<QPushButton>(&s.dlg, "BrowseCardImageFolder")->click();
+  QCOMPARE(opened, station);
+  QCOMPARE(Control<QLineEdit>(&s.dlg, "CardImageFolder")->text(),
+           QString::fromStdString(dir / "elsewhere"));
 }
 
 QTEST_MAIN(OptionsDlgTest)

@@ -3,7 +3,9 @@
 // texts in Japanese as the program has them.
 #pragma once
 
+#include <QApplication>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,5 +44,26 @@ class ShellHarness {
 
 // Runs fn on the next modal dialog as soon as it is shown (from the event loop).
 void OnNextModal(std::function<void(QWidget*)> fn);
+
+// Runs fn on the next modal dialog of type T as soon as it is shown and active (so that its
+// shortcut keys work). Gives up after ten seconds, so that a dialog that never comes fails
+// its own test and is not answered in a later one.
+template <typename T>
+void OnModal(std::function<void(T&)> fn) {
+  auto* poll = new QTimer;
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, [poll, fn, tries = 0]() mutable {
+    auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (dialog && dialog->isActiveWindow()) {
+      poll->stop();
+      poll->deleteLater();
+      fn(*dialog);
+    } else if (++tries > 1000) {
+      poll->stop();
+      poll->deleteLater();
+    }
+  });
+  poll->start();
+}
 
 }  // namespace zurozi::testing

@@ -1,6 +1,6 @@
-// Pictures for layouts: a picture file read as the layout keeps it (bitmap, JPEG, enhanced
-// metafile or metafile, told by its first bytes) with its natural size, and pictures from
-// and to the clipboard (bitmaps).
+// Pictures for layouts through the picture layer: a picture file kept as the layout keeps it
+// (bitmap, JPEG, enhanced metafile or metafile, told by its bytes) with its natural size, and
+// pictures from and to the clipboard (bitmaps).
 #pragma once
 
 #include <QImage>
@@ -21,7 +21,7 @@ struct LayoutPicture {
 std::optional<LayoutPicture> PictureOfFile(const std::string& bytes);
 // A bitmap picture of an image (the clipboard's).
 LayoutPicture PictureOfImage(const QImage& image);
-// The picture as an image, for the clipboard; null when it cannot be drawn here.
+// The picture as an image at its natural size, for the clipboard; null when unreadable.
 QImage ImageOfPicture(const printing::TPrnPicture& picture);
 
 }  // namespace zurozi::ui

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
-#include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QHBoxLayout>
@@ -20,10 +19,12 @@
 #include <QVBoxLayout>
 
 #include "common/Clock.h"
+#include "common/Messages.h"
 #include "common/PathNames.h"
 #include "common/ReportErrors.h"
 #include "common/ZError.h"
 #include "platform/QtText.h"
+#include "platform/picture/Picture.h"
 #include "printing/CommandCatalogue.h"
 #include "printing/DesignNumbers.h"
 #include "printing/LayoutFile.h"
@@ -484,11 +485,11 @@ void TCardPrint::LoadPicture() {
        U("画像 (*.bmp *.BMP *.jpg *.JPG *.jpeg *.JPEG *.emf *.EMF *.wmf *.WMF)"), QString()});
   if (!path) return;
   ReportErrors(designer_.prompter(), [&] {
-    QFile file(FromPath(*path));
-    if (!file.open(QIODevice::ReadOnly)) throw EFileError(FileNameOf(*path) + SJ(" を開けません。"));
-    const auto picture = PictureOfFile(file.readAll().toStdString());
-    if (!picture) throw ZError(SJ("画像ﾌｧｲﾙではありません。"));
-    AddPicture(*picture);
+    const std::optional<std::string> bytes = picture::ReadPictureFile(*path);
+    if (!bytes) throw EFileError(msg::CannotOpen(*path));
+    const auto loaded = PictureOfFile(*bytes);
+    if (!loaded) throw ZError(msg::PathText(FileNameOf(*path)) + SJ(" は画像ﾌｧｲﾙではありません。"));
+    AddPicture(*loaded);
   });
 }
 

@@ -2,7 +2,6 @@
 
 #include <variant>
 
-#include "printing/ui/paint/JpegDecoder.h"
 #include "printing/ui/paint/QtPrintStyle.h"
 #include "text/Cp932Convert.h"
 
@@ -22,16 +21,16 @@ void DrawTextAt(QPainter& painter, CanvasPoint at, const QString& text) {
 
 }  // namespace
 
-QImage DecodePicture(const TPrnPicture& picture) {
-  const std::string_view bytes = picture.FileBytes();
-  if (picture.GraphicClass == "TJPEGImage") return DecodeJpeg(bytes);
-  if (picture.GraphicClass == "TBitmap")
-    return QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()),
-                            static_cast<int>(bytes.size()), "BMP");
-  return {};
+// Each graphic class stores a 32-bit length and its file's bytes; the picture layer tells
+// the kind from the bytes themselves.
+picture::Picture DecodePicture(const TPrnPicture& picture) {
+  if (picture.GraphicClass != "TJPEGImage" && picture.GraphicClass != "TBitmap" &&
+      picture.GraphicClass != "TMetafile")
+    return {};
+  return picture::Picture::FromBytes(picture.FileBytes());
 }
 
-const QImage& DisplayListPainter::PictureImage(const std::shared_ptr<const TPrnPicture>& picture) {
+const picture::Picture& DisplayListPainter::Loaded(const std::shared_ptr<const TPrnPicture>& picture) {
   auto it = pictures_.find(picture.get());
   if (it == pictures_.end())
     it = pictures_.emplace(picture.get(), std::pair{picture, DecodePicture(*picture)}).first;
@@ -77,8 +76,7 @@ void DisplayListPainter::PaintPage(QPainter& painter, const DisplayPage& page, d
             }
             painter.setPen(pen);
           } else if constexpr (std::is_same_v<T, PictureOp>) {
-            const QImage& image = PictureImage(o.picture);
-            if (!image.isNull()) painter.drawImage(R(o.rect), image);
+            Loaded(o.picture).Draw(painter, R(o.rect));
           }
         },
         op);

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/picture/Picture.h"
 #include "printing/DisplayList.h"
 
 namespace zurozi::printing {
@@ -17,13 +18,14 @@ class DisplayListPainter {
   void PaintPage(QPainter& painter, const DisplayPage& page, double deviceDpi);
 
  private:
-  const QImage& PictureImage(const std::shared_ptr<const TPrnPicture>& picture);
-  // Decoded pictures, kept for the pages that show the same picture again.
-  std::map<const TPrnPicture*, std::pair<std::shared_ptr<const TPrnPicture>, QImage>> pictures_;
+  const picture::Picture& Loaded(const std::shared_ptr<const TPrnPicture>& picture);
+  // Loaded pictures, kept for the pages that show the same picture again.
+  std::map<const TPrnPicture*, std::pair<std::shared_ptr<const TPrnPicture>, picture::Picture>>
+      pictures_;
 };
 
-// The picture as an image: bitmaps decoded by Qt, JPEG pictures by libjpeg; metafiles (and
-// anything unreadable) give a null image.
-QImage DecodePicture(const TPrnPicture& picture);
+// The picture of a layout through the picture layer: the file bytes of a bitmap, JPEG or
+// metafile graphic; anything unreadable gives a null picture.
+picture::Picture DecodePicture(const TPrnPicture& picture);
 
 }  // namespace zurozi::printing
