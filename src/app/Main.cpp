@@ -15,6 +15,7 @@
 #include "app/AppTitle.h"
 #include "app/DefaultFont.h"
 #include "app/GaugeDlg.h"
+#include "app/LayoutDesignerCommands.h"
 #include "app/LogAbout.h"
 #include "app/MainMenu.h"
 #include "app/MainStatusBar.h"
@@ -413,6 +414,8 @@ void TZurozIin::closeEvent(QCloseEvent* event) {
 
 bool TZurozIin::CloseQuery() {
   if (station_->OwnCall().empty() || !station_->HasLog()) return true;
+  // A layout being designed is not lost silently: its designer asks first.
+  if (!views_->LayoutDesigners().QueryCloseAll()) return false;
   if (prompter_->message(MsgType::Confirmation, MsgButtons::YesNo,
                          SJ("ZOROVEを終了しますか？")) != Answer::Yes)
     return false;

@@ -251,10 +251,20 @@ void MainMenu::UpdateAllEnabling() {
 }
 
 void MainMenu::LendAccelerators(bool lend) {
-  for (const char* key : {"File", "Help", "Print"}) {
-    QMenu* menu = Menu(QString::fromLatin1(key));
+  LendAccelerators(QStringLiteral("EntryForm"),
+                   lend ? QStringList{"File", "Help", "Print"} : QStringList{});
+}
+
+void MainMenu::LendAccelerators(const QString& borrower, const QStringList& menus) {
+  QStringList named = lent_.value(borrower) + menus;
+  lent_[borrower] = menus;
+  QStringList held;
+  for (const QStringList& m : lent_) held += m;
+  for (const QString& key : named) {
+    QMenu* menu = Menu(key);
+    if (!menu) continue;
     QString title = menu->title();
-    if (lend)
+    if (held.contains(key))
       title.replace(QStringLiteral("(&"), QStringLiteral("("));
     else if (!title.contains(QLatin1Char('&')))
       title.replace(title.lastIndexOf(QLatin1Char('(')), 1, QStringLiteral("(&"));

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QAction;
@@ -45,6 +46,10 @@ class MainMenu : public QObject {
   // "ﾌｧｲﾙ(&F)", "?(&H)" and "印刷(&P)" lose their accelerators ("ﾌｧｲﾙ(F)" ...) until
   // LendAccelerators(false) gives them back.
   void LendAccelerators(bool lend);
+  // The same for any child window: while it is active it borrows the accelerators of the
+  // named menus ("File", "Options" ...) for its own menus; each borrower names its own, and a
+  // menu has its accelerator back once no borrower holds it.
+  void LendAccelerators(const QString& borrower, const QStringList& menus);
 
   static int TagOf(const QAction* action);
   static int HelpContextOf(const QAction* action);
@@ -68,6 +73,7 @@ class MainMenu : public QObject {
   std::function<void(int)> help_;
   QMenu* popup_ = nullptr;
   QList<QAction*> windowListActions_;
+  QHash<QString, QStringList> lent_;  // borrower -> the menus it holds
 };
 
 }  // namespace zurozi::ui

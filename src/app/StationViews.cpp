@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 
 #include "app/EntryCommands.h"
+#include "app/LayoutDesignerCommands.h"
 #include "app/LogListCommands.h"
 #include "app/Main.h"
 #include "app/MemoViewCommands.h"
@@ -34,11 +35,12 @@ StationViews::StationViews(TZurozIin& main)
                                  *wholeLog_)),
       print_(new PrintCommands(main, [this](FormMode mode, const QString& caption, TLogItem& record) {
         return entry_->EditStoredRecord(mode, caption, record);
-      })) {
+      })),
+      layoutDesigners_(new LayoutDesignerCommands(main)) {
   // The features go with this object, before the main window's child windows.
-  for (QObject* feature : std::initializer_list<QObject*>{logList_, tally_, wholeLog_,
-                                                          entryDialogs_, entry_, wkdCfmCheck_,
-                                                          memoView_, rigAnt_, search_, print_})
+  for (QObject* feature : std::initializer_list<QObject*>{
+           logList_, tally_, wholeLog_, entryDialogs_, entry_, wkdCfmCheck_, memoView_, rigAnt_,
+           search_, print_, layoutDesigners_})
     feature->setParent(this);
   connect(logList_, &LogListCommands::OpenRecordRequested, entry_, &EntryCommands::OpenRecord);
   connect(entryDialogs_, &QtEntryDialogs::HelpRequested, &main_, &TZurozIin::ShowHelp);

@@ -16,6 +16,7 @@ namespace zurozi::ui {
 
 class EntryCommands;
 class FileDialogs;
+class LayoutDesignerCommands;
 class LogListCommands;
 class MemoViewCommands;
 class PrintCommands;
@@ -47,6 +48,7 @@ class StationViews : public QObject {
   SearchCommands& Search() const { return *search_; }
   // The card and log print runs, the preview and the printer set-up.
   PrintCommands& Print() const { return *print_; }
+  LayoutDesignerCommands& LayoutDesigners() const { return *layoutDesigners_; }
   // The small dialogs of the entry and the place searches, made once for the whole run.
   QtEntryDialogs& EntryDialogs() const { return *entryDialogs_; }
 
@@ -71,6 +73,7 @@ class StationViews : public QObject {
   RigAntCommands* rigAnt_;
   SearchCommands* search_;
   PrintCommands* print_;
+  LayoutDesignerCommands* layoutDesigners_;
 };
 
 }  // namespace zurozi::ui

@@ -7,6 +7,7 @@
 #include "printing/CommandCatalogue.h"
 #include "printing/DateMask.h"
 #include "printing/ItemPainter.h"
+#include "printing/LogGridPainter.h"
 #include "printing/PageOutput.h"
 #include "logstore/SortKeys.h"
 #include "printing/RenderCommand.h"
@@ -58,13 +59,13 @@ class LogPageWriter {
   LogPageWriter(DisplayList& doc, const PrintLayout& layout, const PrintStation& station,
                 const PageMetrics& page, const DateTime& now, int totalPages)
       : painter_(doc, -page.offsetX, -page.offsetY),
+        grid_(painter_, layout, LinesOf(layout) + 1),
         layout_(layout),
         station_(station),
         now_(now),
         ctx_{station, LayoutUse::Log, false},
         totalPages_(totalPages),
-        rows_(LinesOf(layout) + 1),
-        rowHeight_(layout.RowHeight()) {}
+        rows_(LinesOf(layout) + 1) {}
 
   ItemPainter& Painter() { return painter_; }
 
@@ -82,66 +83,27 @@ class LogPageWriter {
         ++rowCounter_;
         record = records[next++];
       }
-      if (r == 0 || record) Row(r, record);
+      if (r == 0 || record) grid_.Row(r, [&](const TPrnCommand& col) { return Value(col, record); });
     }
-    Rules();
+    grid_.Rules();
     return next;
   }
 
  private:
-  long long RowTop(int r) const { return layout_.Grid.Top + 1LL * r * (rowHeight_ + 1); }
-
-  void Row(int r, const TLogItem* record) {
-    long long border = layout_.Grid.Left;
-    const long long cellBottom = RowTop(r) + 1 + rowHeight_;
-    for (std::size_t c = 0; c < layout_.Columns.size(); ++c) {
-      const TPrnCommand& col = *layout_.Columns[c];
-      const long long cellLeft = border + 1, cellRight = cellLeft + layout_.ColumnWidth(c);
-      border = cellRight;
-      std::string value;
-      if (!record) value = col.Title;
-      else if (col.Command() == CmdRowNumber) value = Printf("%6d", rowCounter_);
-      else value = PrintedValue(*record, col, ctx_);
-      if (value.empty()) continue;
-      PrnFont font = col.Font;
-      font.Color = col.SavedFontColor;
-      painter_.SetFont(font);
-      const CanvasPoint a = painter_.At(cellLeft, RowTop(r) + 1);
-      const CanvasPoint b = painter_.At(cellRight, cellBottom);
-      painter_.Canvas().TextOut(painter_.At(cellLeft + 2, cellBottom - col.Height),
-                                std::move(value), CanvasRect{a.x, a.y, b.x, b.y});
-    }
-  }
-
-  void Rules() {
-    DisplayList& canvas = painter_.Canvas();
-    const long long top = layout_.Grid.Top, bottom = RowTop(rows_);
-    long long border = layout_.Grid.Left;
-    for (std::size_t c = 0; c < layout_.Columns.size(); ++c) {
-      const long long right = border + 1 + layout_.ColumnWidth(c);
-      for (long long x : {border, right}) {
-        canvas.MoveTo(painter_.At(x, top));
-        canvas.LineTo(painter_.At(x, bottom));
-      }
-      border = right;
-    }
-    const long long left = layout_.Grid.Left, right = border;
-    for (int r = 0; r <= rows_; ++r) {
-      const bool strong = r == 0 || r == rows_ || (r - 1) % 10 == 0;
-      painter_.SetPenWidth(strong ? kCanvasScale : 0);
-      canvas.MoveTo(painter_.At(left, RowTop(r)));
-      canvas.LineTo(painter_.At(right, RowTop(r)));
-    }
+  std::string Value(const TPrnCommand& col, const TLogItem* record) const {
+    if (!record) return col.Title;
+    if (col.Command() == CmdRowNumber) return Printf("%6d", rowCounter_);
+    return PrintedValue(*record, col, ctx_);
   }
 
   ItemPainter painter_;
+  LogGridPainter grid_;
   const PrintLayout& layout_;
   const PrintStation& station_;
   const DateTime now_;
   const RenderContext ctx_;
   const int totalPages_;
   const int rows_;
-  const int rowHeight_;
   int page_ = 0;
   int rowCounter_ = 0;
 };
