@@ -13,6 +13,7 @@
 
 #include "entry/EntryContext.h"
 #include "entry/EntryNotices.h"
+#include "views/ui/LogItemMetaType.h"
 
 class QMdiSubWindow;
 

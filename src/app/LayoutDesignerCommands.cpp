@@ -9,6 +9,7 @@
 #include "app/MenuCommand.h"
 #include "app/StationViews.h"
 #include "app/WholeLogCommands.h"
+#include "printing/ui/QtReportTarget.h"
 #include "printing/ui/designer/TCardPrint.h"
 
 namespace zurozi::ui {
@@ -81,6 +82,7 @@ TCardPrint* LayoutDesignerCommands::ShowCardDesigner() {
     card_ = new TCardPrint(main_.prompter(), main_.clock(), main_.GetStation().OwnCall(),
                            main_.IniPath());
     UseSharedFileDialogs(*card_, main_.Views());
+    if (printer_) card_->SetPage(PrinterMetrics(*printer_));
   }
   Show(card_, kLayoutHelpContext);
   return card_;
@@ -91,9 +93,22 @@ TLogPrint* LayoutDesignerCommands::ShowLogDesigner() {
     log_ = new TLogPrint(main_.prompter(), main_.clock(), main_.GetStation().OwnCall(),
                          main_.IniPath());
     UseSharedFileDialogs(*log_, main_.Views());
+    if (printer_) log_->SetPage(PrinterMetrics(*printer_));
   }
   Show(log_, kLayoutHelpContext);
   return log_;
+}
+
+printing::PrintLayout* LayoutDesignerCommands::OpenLayout(printing::LayoutUse use) {
+  TCardPrint* designer = use == printing::LayoutUse::Card ? card_.data() : log_.data();
+  if (!designer || !designer->Designer().Layout().HasContent()) return nullptr;
+  return &designer->Designer().Layout();
+}
+
+void LayoutDesignerCommands::FollowPrinter(const QPrinter& printer) {
+  printer_ = &printer;
+  for (TCardPrint* designer : {static_cast<TCardPrint*>(card_.data()), static_cast<TCardPrint*>(log_.data())})
+    if (designer) designer->SetPage(PrinterMetrics(printer));
 }
 
 }  // namespace zurozi::ui

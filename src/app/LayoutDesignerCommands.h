@@ -1,11 +1,16 @@
 // The layout designers as child windows of the main window: "印刷ﾚｲｱｳﾄの編集(&E)" shows the
 // card designer (TCardPrint) or the log designer (TLogPrint), making it when there is none
 // (at most one of each), and "印刷開始位置" runs the card designer's print offset while it is
-// the active child window.
+// the active child window. The print runs take the layout open in the designer of their kind,
+// and the designers show the page of the printer the operator set up.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
+
+#include "app/PrintLayoutSource.h"
+
+class QPrinter;
 
 namespace zurozi::ui {
 
@@ -13,7 +18,7 @@ class TCardPrint;
 class TLogPrint;
 class TZurozIin;
 
-class LayoutDesignerCommands : public QObject {
+class LayoutDesignerCommands : public QObject, public PrintLayoutSource {
   Q_OBJECT
 
  public:
@@ -27,6 +32,13 @@ class LayoutDesignerCommands : public QObject {
   bool QueryCloseAll();
   TLogPrint* ShowLogDesigner();
 
+  // The layout a print run takes: the one in the designer of its kind, when that holds one.
+  // An empty designer gives none, so that the run opens a file of its own rather than
+  // filling the designer behind its back.
+  printing::PrintLayout* OpenLayout(printing::LayoutUse use) override;
+  // The operator set up the printer: the designers, now and when made later, show its page.
+  void FollowPrinter(const QPrinter& printer);
+
  private:
   void Show(TCardPrint* designer, int helpContext);
   bool CardDesignerActive() const;
@@ -34,6 +46,7 @@ class LayoutDesignerCommands : public QObject {
   TZurozIin& main_;
   QPointer<TCardPrint> card_;
   QPointer<TLogPrint> log_;
+  const QPrinter* printer_ = nullptr;  // set once the operator has chosen a printer or paper
 };
 
 }  // namespace zurozi::ui

@@ -42,6 +42,10 @@ StationViews::StationViews(TZurozIin& main)
            logList_, tally_, wholeLog_, entryDialogs_, entry_, wkdCfmCheck_, memoView_, rigAnt_,
            search_, print_, layoutDesigners_})
     feature->setParent(this);
+  // The print runs take the layouts open in the designers; the designers follow the printer.
+  print_->SetLayoutSource(layoutDesigners_);
+  connect(print_, &PrintCommands::PrinterChanged, layoutDesigners_,
+          [this] { layoutDesigners_->FollowPrinter(print_->Printer()); });
   connect(logList_, &LogListCommands::OpenRecordRequested, entry_, &EntryCommands::OpenRecord);
   connect(entryDialogs_, &QtEntryDialogs::HelpRequested, &main_, &TZurozIin::ShowHelp);
   connect(main_.MdiArea(), &QMdiArea::subWindowActivated, this, &StationViews::OnActivated);

@@ -3,13 +3,17 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPageSize>
+#include <QPrinter>
 #include <QTest>
 
 #include "app/FileDialogs.h"
 #include "app/LayoutDesignerCommands.h"
 #include "app/Main.h"
 #include "app/MainMenu.h"
+#include "app/PrintCommands.h"
 #include "app/StationViews.h"
+#include "printing/PageMetrics.h"
 #include "printing/ui/designer/TCardPrint.h"
 #include "support/TempDir.h"
 #include "support/ui/ShellHarness.h"
@@ -108,6 +112,33 @@ class LayoutDesignerCommandsTest : public QObject {
     QCOMPARE(files.requests[0].defaultExt, QString("PRL"));
     QCOMPARE(files.requests[1].fileType, 6);
     QCOMPARE(log->Designer().Layout().Columns.size(), 1u);
+    w->SetOwnCall("");
+  }
+
+  // The print runs take the layout a designer holds (none while it is empty), and the
+  // designers, open or made later, show the page of the printer the operator set up.
+  void printRunsAndDesignersMeet() {
+    ShellHarness h;
+    auto w = h.OpenStation("JA1ZZZ", 3);
+    QVERIFY(w);
+    LayoutDesignerCommands& designers = w->Views().LayoutDesigners();
+    QVERIFY(!designers.OpenLayout(printing::LayoutUse::Card));
+    TCardPrint* card = designers.ShowCardDesigner();
+    QVERIFY(!designers.OpenLayout(printing::LayoutUse::Card));
+    card->Action("Command2")->trigger();
+    QCOMPARE(designers.OpenLayout(printing::LayoutUse::Card), &card->Designer().Layout());
+    QVERIFY(!designers.OpenLayout(printing::LayoutUse::Log));
+
+    QPrinter& printer = w->Views().Print().Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A5));
+    emit w->Views().Print().PrinterChanged();
+    const printing::PageMetrics a5 = printing::PageMetrics::EdgeToEdge(148, 210);
+    QCOMPARE(card->Designer().Page().pageWidth, a5.pageWidth);
+    QCOMPARE(card->Designer().Page().pageHeight, a5.pageHeight);
+    TLogPrint* log = designers.ShowLogDesigner();
+    QCOMPARE(log->Designer().Page().pageHeight, a5.pageHeight);
+    card->SetCloseWithoutAsking(true);
     w->SetOwnCall("");
   }
 
