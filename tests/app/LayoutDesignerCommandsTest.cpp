@@ -17,28 +17,11 @@
 #include "printing/ui/designer/TCardPrint.h"
 #include "support/TempDir.h"
 #include "support/ui/ShellHarness.h"
+#include "support/ui/FakeFileDialogs.h"
 
 using namespace zurozi;
 using namespace zurozi::ui;
 using namespace zurozi::testing;
-
-namespace {
-
-class RecordingFileDialogs : public FileDialogs {
- public:
-  std::optional<std::string> chosen;
-  std::vector<FileRequest> requests;
-  std::optional<std::string> Open(const FileRequest& r) override {
-    requests.push_back(r);
-    return chosen;
-  }
-  std::optional<std::string> Save(const FileRequest& r) override {
-    requests.push_back(r);
-    return chosen;
-  }
-};
-
-}  // namespace
 
 class LayoutDesignerCommandsTest : public QObject {
   Q_OBJECT
@@ -98,7 +81,7 @@ class LayoutDesignerCommandsTest : public QObject {
     ShellHarness h;
     auto w = h.OpenStation("JA1ZZZ", 3);
     QVERIFY(w);
-    RecordingFileDialogs files;
+    FakeFileDialogs files;
     w->Views().SetFileDialogs(&files);
     TLogPrint* log = w->Views().LayoutDesigners().ShowLogDesigner();
     log->Action("Command2")->trigger();

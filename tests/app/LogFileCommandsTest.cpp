@@ -13,6 +13,7 @@
 #include "printing/ui/TRangeDlg.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
+#include "support/ui/FakeFileDialogs.h"
 #include "text/Cp932Convert.h"
 #include "views/ColumnOrder.h"
 #include "views/ui/TLogView.h"
@@ -22,21 +23,6 @@ using namespace zurozi::ui;
 using namespace zurozi::testing;
 
 namespace {
-
-// The operator's choices in the file dialogs, and what each dialog was asked.
-class FakeFileDialogs : public FileDialogs {
- public:
-  std::optional<std::string> chosen;
-  std::vector<FileRequest> opened, saved;
-  std::optional<std::string> Open(const FileRequest& r) override {
-    opened.push_back(r);
-    return chosen;
-  }
-  std::optional<std::string> Save(const FileRequest& r) override {
-    saved.push_back(r);
-    return chosen;
-  }
-};
 
 std::unique_ptr<TLogItem> Qso(const std::string& call, const std::string& date) {
   auto r = std::make_unique<TLogItem>();

@@ -33,6 +33,7 @@
 #include "printing/ui/TPrevForm.h"
 #include "printing/ui/paint/QtTextMeasurer.h"
 #include "support/ui/ShellHarness.h"
+#include "support/ui/FakeFileDialogs.h"
 #include "text/Cp932Convert.h"
 
 using namespace zurozi;
@@ -42,17 +43,6 @@ using printing::PageRange;
 using printing::RunOutcome;
 
 namespace {
-
-class FakeFileDialogs : public FileDialogs {
- public:
-  std::optional<std::string> chosen;
-  int opened = 0;
-  std::optional<std::string> Open(const FileRequest&) override {
-    ++opened;
-    return chosen;
-  }
-  std::optional<std::string> Save(const FileRequest&) override { return chosen; }
-};
 
 std::unique_ptr<TLogItem> Qso(const std::string& call, int minute) {
   auto r = std::make_unique<TLogItem>();
@@ -256,14 +246,14 @@ class PrintCommandsTest : public QObject {
     ConfirmSettings<TCardPrintCfg>();
     QCOMPARE(s.Print().PrintCards(printing::CardNormal), RunOutcome::NothingToPrint);
     QCOMPARE(s.h.prompter.ShownUtf8(), std::vector<std::string>{"カードはすべて発送済みです。"});
-    QCOMPARE(s.files.opened, 0);
+    QCOMPARE(s.files.opened.size(), std::size_t(0));
     // No layout open and the open dialog cancelled: nothing printed, nothing said.
     s.Log().Get(0)->QslFlags = 0;
     s.files.chosen.reset();
     s.h.prompter.shown.clear();
     ConfirmSettings<TCardPrintCfg>();
     QCOMPARE(s.Print().PrintCards(printing::CardNormal), RunOutcome::NoLayout);
-    QCOMPARE(s.files.opened, 1);
+    QCOMPARE(s.files.opened.size(), std::size_t(1));
     QVERIFY(s.h.prompter.shown.empty());
     QVERIFY(s.offered.empty());
   }

@@ -33,6 +33,7 @@
 #include "settings/TSettings.h"
 #include "support/FakeEntryDialogs.h"
 #include "support/ui/ShellHarness.h"
+#include "support/ui/FakeFileDialogs.h"
 #include "text/Cp932Convert.h"
 #include "views/ui/TLogView.h"
 #include "views/ui/TSearchView.h"
@@ -69,20 +70,6 @@ std::unique_ptr<TLogItem> Record(const Qso& q) {
 const std::vector<Qso> kLog = {
     {"JA1ABC", "", false}, {"JA1ABD", "QRP", true}, {"JR1ABC", "QRP 5W", false},
     {"JA1XYZ", "", false}, {"JA2ABC", "", false},   {"JA1ABE", "", false},
-};
-
-class FakeFileDialogs : public FileDialogs {
- public:
-  std::optional<std::string> chosen;
-  std::vector<FileRequest> requests;
-  std::optional<std::string> Open(const FileRequest& r) override {
-    requests.push_back(r);
-    return chosen;
-  }
-  std::optional<std::string> Save(const FileRequest& r) override {
-    requests.push_back(r);
-    return chosen;
-  }
 };
 
 // A running program over a log of these records, with the entry form's dialogs scripted.

@@ -21,6 +21,7 @@
 #include "settings/ProfileFile.h"
 #include "support/ui/GuiActions.h"
 #include "support/ui/ShellHarness.h"
+#include "support/ui/FakeFileDialogs.h"
 #include "views/ui/TLogView.h"
 
 using namespace zurozi;
@@ -49,13 +50,6 @@ void WriteLogOf(ShellHarness& h, const std::vector<std::pair<std::string, std::s
   log.SetLogPath(h.Path("JA1ZZZ.RVK"));
   QVERIFY(log.Save(false));
 }
-
-class FakeFileDialogs : public FileDialogs {
- public:
-  std::optional<std::string> chosen;
-  std::optional<std::string> Open(const FileRequest&) override { return chosen; }
-  std::optional<std::string> Save(const FileRequest&) override { return chosen; }
-};
 
 bool Enabled(ui::TZurozIin& w, const char* menu, const char* item) {
   w.Menu().UpdateEnabling(w.Menu().Menu(QString::fromLatin1(menu)));
