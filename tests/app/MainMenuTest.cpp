@@ -23,7 +23,7 @@ class MainMenuTest : public QObject {
   void ShortcutsAssignedAtCreation();
   void EveryHelpContextHasAHelpPage();
   void WindowItemsNeedAChildWindow();
-  void ItemsWithoutACommandStayDisabled();
+  void EveryItemHasItsCommand();
   void F1OnAHighlightedItemOpensItsHelp();
   void MissingHelpPagesAreReported();
 };
@@ -100,12 +100,17 @@ void MainMenuTest::WindowItemsNeedAChildWindow() {
   w->SetOwnCall("");
 }
 
-void MainMenuTest::ItemsWithoutACommandStayDisabled() {
+void MainMenuTest::EveryItemHasItsCommand() {
   ShellHarness h;
   auto w = h.MakeWindow("");
   MainMenu& m = w->Menu();
+  // Every item of the menus and the pop-up is attached to the command it names.
+  QStringList missing;
+  for (QAction* a : m.Items())
+    if (!a->menu() && !m.HasHandler(a->objectName())) missing << a->objectName();
+  QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+  // Commands on a station cannot be chosen before one is open.
   m.UpdateAllEnabling();
-  // Items whose windows come later are visible but cannot be chosen.
   for (const char* name : {"PrinterSetup", "SortDate", "OptionRigAnt"}) {
     QAction* a = m.Item(QString::fromLatin1(name));
     QVERIFY2(a->isVisible() && !a->isEnabled(), name);
