@@ -3,7 +3,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPageSetupDialog>
+#include <QPageSize>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include "app/ChangeNotice.h"
 #include "app/FileDialogs.h"
@@ -117,6 +119,7 @@ RunOutcome PrintCommands::PrintCards(int mode) {
     testRecord = settings.TestPrintRecord;
     testRecord.RecNo = static_cast<std::int32_t>(log.Count()) + 1;
   }
+  UseRunPaper(LayoutUse::Card);
   ActiveChildKeeper keeper(main_.MdiArea());
   PrintLayout own;
   PrintLayout* open = layouts_ ? layouts_->OpenLayout(LayoutUse::Card) : nullptr;
@@ -142,6 +145,7 @@ RunOutcome PrintCommands::PrintLog(int mode) {
   if (IsSelectionMode(mode % kLogPrintModes) &&
       !editRecord_(FormMode::Condition, U("選択条件"), settings.ConditionRecord))
     return RunOutcome::Cancelled;
+  UseRunPaper(LayoutUse::Log);
   ActiveChildKeeper keeper(main_.MdiArea());
   PrintLayout own;
   PrintLayout* open = layouts_ ? layouts_->OpenLayout(LayoutUse::Log) : nullptr;
@@ -170,7 +174,15 @@ bool PrintCommands::OpenLayoutFile(LayoutUse use, PrintLayout& layout) {
 
 void PrintCommands::PrinterSetup() {
   QPageSetupDialog dialog(printer_.get(), &main_);
-  if (dialog.exec() == QDialog::Accepted) emit PrinterChanged();
+  if (dialog.exec() != QDialog::Accepted) return;
+  paperChosen_ = true;
+  emit PrinterChanged();
+}
+
+void PrintCommands::UseRunPaper(LayoutUse use) {
+  if (paperChosen_ || !QPrinterInfo::defaultPrinter().isNull()) return;
+  printer_->setPageSize(QPageSize(use == LayoutUse::Card ? QPageSize::Postcard
+                                                          : QPageSize::A4));
 }
 
 }  // namespace zurozi::ui

@@ -74,6 +74,10 @@ class PrintCommands : public QObject {
 
  private:
   bool StationOpen() const;
+  // Until the operator chooses a printer or paper in "ﾌﾟﾘﾝﾀの設定", a machine without a
+  // printer prints each run on the paper its designer shows: a postcard for cards, A4 for
+  // log sheets (so a card PDF is a card, not a card in the corner of an A4 sheet).
+  void UseRunPaper(printing::LayoutUse use);
   // The layout of a run: the open one, or one read from the file the operator opens into
   // `own`; null when there is none.
   printing::PrintLayout* LayoutFor(printing::LayoutUse use, printing::PrintLayout& own);
@@ -90,6 +94,7 @@ class PrintCommands : public QObject {
   std::unique_ptr<FileDialogs> ownFiles_;
   FileDialogs* files_;
   PrintLayoutSource* layouts_ = nullptr;
+  bool paperChosen_ = false;
 };
 
 }  // namespace zurozi::ui

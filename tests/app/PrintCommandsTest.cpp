@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -80,6 +81,22 @@ std::vector<QString> PdfPages(const std::string& path) {
   if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
   return {pages.begin(), pages.end()};
 }
+
+// pdfinfo's size of a PDF's first page, in millimetres rounded to whole ones.
+QSize PdfPageSizeMm(const std::string& path) {
+  QProcess p;
+  p.start(QStringLiteral("pdfinfo"), {FromPath(path)});
+  p.waitForFinished(60000);
+  const QRegularExpressionMatch m =
+      QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"))
+          .match(QString::fromUtf8(p.readAllStandardOutput()));
+  if (!m.hasMatch()) return {};
+  const auto mm = [](const QString& pts) { return qRound(pts.toDouble() * 25.4 / 72); };
+  return {mm(m.captured(1)), mm(m.captured(2))};
+}
+
+// Whether the machine has a printer of its own (the runs then keep its paper).
+bool NoSystemPrinter() { return QPrinterInfo::defaultPrinter().isNull(); }
 
 struct PrintStation {
   ShellHarness h;
@@ -230,6 +247,8 @@ class PrintCommandsTest : public QObject {
       }
       const std::vector<QString> pages = PdfPages(s.pdf);
       QCOMPARE(int(pages.size()), int(c.pages.size()));
+      // Without a printer of the machine's own, cards come out on postcards.
+      if (!pages.empty() && NoSystemPrinter()) QCOMPARE(PdfPageSizeMm(s.pdf), QSize(100, 148));
       for (std::size_t p = 0; p < pages.size(); ++p) QVERIFY2(pages[p].contains(c.pages[p]), c.name);
       QVERIFY2(s.SentCalls() == c.marked, c.name);
       const auto shown = s.h.prompter.ShownUtf8();
@@ -283,6 +302,7 @@ class PrintCommandsTest : public QObject {
     QCOMPARE(s.offered, std::vector<int>{3});
     const std::vector<QString> pages = PdfPages(s.pdf);
     QCOMPARE(int(pages.size()), 3);
+    if (NoSystemPrinter()) QCOMPARE(PdfPageSizeMm(s.pdf), QSize(210, 297));  // A4
     QVERIFY(pages[0].contains(QStringLiteral("1/3")));
     QVERIFY(pages[0].indexOf(QStringLiteral("JA1AAA")) < pages[0].indexOf(QStringLiteral("JA1ABA")));
     QVERIFY(pages[2].contains(QStringLiteral("3/3")));
