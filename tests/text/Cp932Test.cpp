@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <cstdint>
+#include <optional>
 
 #include "text/CommaText.h"
 #include "text/Cp932Bytes.h"
@@ -56,6 +60,61 @@ TEST(Cp932Convert, UnmappableAndBrokenInputIsMarkedNotDropped) {
   EXPECT_FALSE(FitsCp932("\xF0\x9F\x98\x80"));
   EXPECT_TRUE(FitsCp932("日本語ｶﾅ"));
   EXPECT_EQ(Cp932ToUtf8(Bytes({'a', 0x82})), "a\xEF\xBF\xBD");  // a lead byte cut short
+}
+
+// iconv's own answer for one code, asked directly: nothing when it does not convert cleanly.
+std::optional<std::string> Iconv(const char* to, const char* from, const std::string& in) {
+  iconv_t cd = iconv_open(to, from);
+  std::string out(16, '\0');
+  char* src = const_cast<char*>(in.data());
+  char* dst = out.data();
+  std::size_t srcLeft = in.size(), dstLeft = out.size();
+  const std::size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+  iconv_close(cd);
+  if (r == static_cast<std::size_t>(-1) || srcLeft != 0) return std::nullopt;
+  out.resize(out.size() - dstLeft);
+  return out;
+}
+
+std::string Utf8Of(std::uint32_t cp) {
+  std::string s;
+  if (cp < 0x80) return std::string(1, static_cast<char>(cp));
+  if (cp < 0x800) {
+    s += static_cast<char>(0xC0 | (cp >> 6));
+  } else {
+    s += static_cast<char>(0xE0 | (cp >> 12));
+    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+  }
+  s += static_cast<char>(0x80 | (cp & 0x3F));
+  return s;
+}
+
+// The conversions look codes up in tables made of iconv's answers: every code, in the middle
+// of a text, gives exactly what iconv gives, and what iconv refuses is still marked.
+TEST(Cp932Convert, LookUpAgreesWithIconvForEveryCode) {
+  for (int lead = 0x80; lead <= 0xFF; ++lead) {
+    const bool isLead = IsLeadByte(static_cast<unsigned char>(lead));
+    for (int trail = 0; trail <= (isLead ? 0xFF : 0); ++trail) {
+      const std::string code = isLead ? Bytes({lead, trail}) : Bytes({lead});
+      const std::string got = Cp932ToUtf8("a" + code + "b");
+      if (const auto want = Iconv("UTF-8", "CP932", code))
+        EXPECT_EQ(got, "a" + *want + "b") << std::hex << lead << " " << trail;
+      else
+        EXPECT_NE(got.find("\xEF\xBF\xBD"), std::string::npos) << std::hex << lead << " " << trail;
+    }
+  }
+  for (std::uint32_t cp = 0x80; cp <= 0xFFFF; ++cp) {
+    if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+    const std::string utf8 = Utf8Of(cp);
+    const auto want = Iconv("CP932", "UTF-8", utf8);
+    EXPECT_EQ(Utf8ToCp932("a" + utf8 + "b"), "a" + want.value_or("?") + "b") << std::hex << cp;
+    EXPECT_EQ(FitsCp932(utf8), want.has_value()) << std::hex << cp;
+  }
+  // Malformed UTF-8 (an overlong form, a surrogate, a cut sequence) is marked as before.
+  for (const char* bad : {"\xC0\xAF", "\xED\xA0\x80", "\xE3\x81"}) {
+    EXPECT_EQ(Utf8ToCp932(bad).find_first_not_of('?'), std::string::npos) << bad;
+    EXPECT_FALSE(FitsCp932(bad));
+  }
 }
 
 TEST(Cp932Bytes, CutNeverKeepsHalfACharacter) {

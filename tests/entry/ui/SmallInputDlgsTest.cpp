@@ -42,7 +42,7 @@ void SmallInputDlgsTest::AreaDialogShiftEnterAndEsc() {
   QVERIFY(!ui::ImeOpen(dlg.Edit1));
   OnNextModal([&](QWidget*) {
     QCOMPARE(dlg.windowTitle(), QStringLiteral("ﾌﾟﾘﾌｨｯｸｽ入力"));
-    QVERIFY(dlg.Edit1->hasFocus());
+    QTRY_VERIFY(dlg.Edit1->hasFocus());  // the focus comes with the activation, which may lag
     QCOMPARE(dlg.Edit1->selectedText(), QStringLiteral("JA"));
     // The kana lock on: the key of "ｱ" and "ﾁ" are 3 and a.
     TypeText(dlg.Edit1, QStringLiteral("ｱﾁ"));
