@@ -8,16 +8,23 @@ namespace zurozi {
 
 namespace {
 
+// Plain runs are appended whole; only the four characters XML needs escaped are looked at.
 void AppendEscaped(std::string& out, std::string_view text) {
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '\r': out += "&#13;"; break;
-      default: out += c; break;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char* entity;
+    switch (text[i]) {
+      case '&': entity = "&amp;"; break;
+      case '<': entity = "&lt;"; break;
+      case '>': entity = "&gt;"; break;
+      case '\r': entity = "&#13;"; break;
+      default: continue;
     }
+    out.append(text.data() + start, i - start);
+    out += entity;
+    start = i + 1;
   }
+  out.append(text.data() + start, text.size() - start);
 }
 
 void AppendElement(std::string& out, std::string_view name, std::string_view text) {
