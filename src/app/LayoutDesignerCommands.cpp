@@ -1,5 +1,7 @@
 #include "app/LayoutDesignerCommands.h"
 
+#include <array>
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -61,8 +63,12 @@ bool LayoutDesignerCommands::CardDesignerActive() const {
   return card_ && active && active->widget() == card_.data();
 }
 
+std::array<TCardPrint*, 2> LayoutDesignerCommands::Designers() const {
+  return {card_.data(), log_.data()};
+}
+
 bool LayoutDesignerCommands::QueryCloseAll() {
-  for (TCardPrint* designer : {static_cast<TCardPrint*>(card_.data()), static_cast<TCardPrint*>(log_.data())})
+  for (TCardPrint* designer : Designers())
     if (designer && !designer->QuerySave()) return false;
   return true;
 }
@@ -107,7 +113,7 @@ printing::PrintLayout* LayoutDesignerCommands::OpenLayout(printing::LayoutUse us
 
 void LayoutDesignerCommands::FollowPrinter(const QPrinter& printer) {
   printer_ = &printer;
-  for (TCardPrint* designer : {static_cast<TCardPrint*>(card_.data()), static_cast<TCardPrint*>(log_.data())})
+  for (TCardPrint* designer : Designers())
     if (designer) designer->SetPage(PrinterMetrics(printer));
 }
 

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <array>
 
 #include "app/PrintLayoutSource.h"
 
@@ -42,6 +43,8 @@ class LayoutDesignerCommands : public QObject, public PrintLayoutSource {
  private:
   void Show(TCardPrint* designer, int helpContext);
   bool CardDesignerActive() const;
+  // Both designers, null where one is not open.
+  std::array<TCardPrint*, 2> Designers() const;
 
   TZurozIin& main_;
   QPointer<TCardPrint> card_;
